@@ -1,0 +1,25 @@
+#pragma once
+
+// Field texts are UTF-8, and their lengths count characters (code points).
+// Any byte string is accepted: a byte that begins no valid sequence counts as
+// one character of its own.
+
+#include <cstddef>
+#include <string_view>
+
+namespace bankwright {
+
+// Stands for a byte that begins no valid sequence; it is no hex digit.
+inline constexpr char32_t kInvalidCharacter = U'\uFFFD';
+
+struct DecodedCharacter {
+  char32_t character;
+  std::size_t byteCount;  // 1 to 4, never 0, so a loop always advances
+};
+
+// The first character of a non-empty text.
+[[nodiscard]] DecodedCharacter DecodeFirstCharacter(std::string_view text);
+
+[[nodiscard]] std::size_t CharacterCount(std::string_view text);
+
+}  // namespace bankwright

@@ -1,0 +1,34 @@
+#pragma once
+
+// What a conversion is expected to do to its view, written as the list of
+// events a MemoryView records.
+
+#include <ostream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "convert/memory_view.h"
+
+namespace bankwright {
+
+void PrintTo(FieldId field, std::ostream* out);
+void PrintTo(const FieldWritten& event, std::ostream* out);
+void PrintTo(const MessageBoxShown& event, std::ostream* out);
+void PrintTo(const FocusMoved& event, std::ostream* out);
+
+// One error box titled "Error", then the focus to the field to correct.
+[[nodiscard]] std::vector<ViewEvent> Rejected(std::string_view message, FieldId focus);
+
+// RomToSnes's two writes: the SNES bank, then the address.
+[[nodiscard]] std::vector<ViewEvent> WroteSnes(std::string bank, std::string address);
+
+// SnesToRom's writes: the unpadded ROM offset into Text5 under LoROM only,
+// then the low word, then the bank.
+[[nodiscard]] std::vector<ViewEvent> WroteRom(std::string bank, std::string lowWord);
+[[nodiscard]] std::vector<ViewEvent> WroteRom(std::string bank, std::string lowWord,
+                                              std::string scratch);
+
+[[nodiscard]] const char* MapName(MapKind map);
+
+}  // namespace bankwright
