@@ -67,6 +67,9 @@ bool WroteTwoFields(const std::vector<ViewEvent>& events, FieldId first, std::si
 TEST_P(EveryInput, RomToSnesEitherWritesBothOutputsOrShowsTheDocumentedError) {
   const auto [map, header] = GetParam();
   MemoryView view(map, header);
+  // File offsets rise through the walk, so the expected row changes rarely.
+  const FileOffsetRange* expected = nullptr;
+  std::vector<ViewEvent> rejected;
   for (int bank = 0; bank <= 0xFF; ++bank) {
     view.Fill(FieldId::Text1, Texts().banks[static_cast<std::size_t>(bank)]);
     for (int word = 0; word <= 0xFFFF; ++word) {
@@ -74,10 +77,14 @@ TEST_P(EveryInput, RomToSnesEitherWritesBothOutputsOrShowsTheDocumentedError) {
       view.ForgetEvents();
       RomToSnes(view);
       const int fileOffset = bank << 16 | word;
-      const FileOffsetRange& expected = FileOffsetRangeOf(map, header, fileOffset);
+      if (expected == nullptr || fileOffset > expected->last) {
+        expected = &FileOffsetRangeOf(map, header, fileOffset);
+        rejected = expected->message ? Rejected(*expected->message, FieldId::Text1)
+                                     : std::vector<ViewEvent>{};
+      }
       const bool asExpected =
-          expected.message ? view.Events() == Rejected(*expected.message, FieldId::Text1)
-                           : WroteTwoFields(view.Events(), FieldId::Text3, 2, FieldId::Text4, 4);
+          expected->message ? view.Events() == rejected
+                            : WroteTwoFields(view.Events(), FieldId::Text3, 2, FieldId::Text4, 4);
       if (!asExpected) {
         Fault("file offset $" + UpperHex(fileOffset, 6));
       }
