@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "convert/conversion.h"
-#include "convert/memory_view.h"
+#include "conversion_case.h"
 #include "quoted_texts.h"
 #include "view_events.h"
 
@@ -15,19 +15,11 @@ using enum MapKind;
 constexpr bool kHeader = true;
 constexpr bool kNoHeader = false;
 
-struct Case {
-  MapKind map;
-  bool header;
-  std::string text1;
-  std::string text2;
-  std::vector<ViewEvent> expected;
-};
-
 std::vector<ViewEvent> TooSmall() { return Rejected(quoted::kTooSmall, FieldId::Text1); }
 std::vector<ViewEvent> RangeError(const char* message) { return Rejected(message, FieldId::Text1); }
 
-const std::vector<Case>& Cases() {
-  static const std::vector<Case> cases = {
+const std::vector<ConversionCase>& Cases() {
+  static const std::vector<ConversionCase> cases = {
       // The settings at start.
       {LoRom00, kHeader, "01", "0200", WroteSnes("02", "8000")},
       {LoRom00, kHeader, "00", "0200", WroteSnes("00", "8000")},
@@ -111,34 +103,9 @@ const std::vector<Case>& Cases() {
 }
 
 TEST(RomToSnes, WritesTheSnesAddressOrReportsTheFirstFault) {
-  for (const Case& row : Cases()) {
-    MemoryView view(row.map, row.header);
-    view.Fill(FieldId::Text1, row.text1);
-    view.Fill(FieldId::Text2, row.text2);
-    view.Fill(FieldId::Text3, "old");
-    view.Fill(FieldId::Text4, "older");
-    RomToSnes(view);
-    EXPECT_EQ(view.Events(), row.expected)
-        << MapName(row.map) << (row.header ? " with" : " without") << " header, \"" << row.text1
-        << "\", \"" << row.text2 << '"';
-    if (std::holds_alternative<MessageBoxShown>(row.expected.front())) {
-      EXPECT_EQ(view.FieldText(FieldId::Text3), "old");
-      EXPECT_EQ(view.FieldText(FieldId::Text4), "older");
-    }
+  for (const ConversionCase& row : Cases()) {
+    ExpectConversion(RomToSnes, FieldId::Text1, FieldId::Text2, row);
   }
-}
-
-TEST(RomToSnes, LeavesItsInputAndTheScratchFieldAlone) {
-  MemoryView view(LoRom00, kHeader);
-  view.Fill(FieldId::Text1, "0a");
-  view.Fill(FieldId::Text2, "0200");
-  view.Fill(FieldId::Text5, "1234");
-  RomToSnes(view);
-  EXPECT_EQ(view.FieldText(FieldId::Text1), "0a");
-  EXPECT_EQ(view.FieldText(FieldId::Text2), "0200");
-  EXPECT_EQ(view.FieldText(FieldId::Text5), "1234");
-  EXPECT_EQ(view.FieldText(FieldId::Text3), "14");
-  EXPECT_EQ(view.FieldText(FieldId::Text4), "8000");
 }
 
 }  // namespace

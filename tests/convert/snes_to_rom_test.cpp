@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "convert/conversion.h"
-#include "convert/memory_view.h"
+#include "conversion_case.h"
 #include "quoted_texts.h"
 #include "view_events.h"
 
@@ -15,19 +15,11 @@ using enum MapKind;
 constexpr bool kHeader = true;
 constexpr bool kNoHeader = false;
 
-struct Case {
-  MapKind map;
-  bool header;
-  std::string text3;
-  std::string text4;
-  std::vector<ViewEvent> expected;
-};
-
 std::vector<ViewEvent> BankError(const char* message) { return Rejected(message, FieldId::Text3); }
 std::vector<ViewEvent> AddressError() { return Rejected(quoted::kAddress, FieldId::Text4); }
 
-const std::vector<Case>& Cases() {
-  static const std::vector<Case> cases = {
+const std::vector<ConversionCase>& Cases() {
+  static const std::vector<ConversionCase> cases = {
       // The settings at start.
       {LoRom00, kHeader, "02", "8000", WroteRom("01", "0200", "10000")},
       {LoRom00, kHeader, "00", "8000", WroteRom("00", "0200", "0")},
@@ -97,33 +89,9 @@ const std::vector<Case>& Cases() {
 }
 
 TEST(SnesToRom, WritesTheFileOffsetOrReportsTheFirstFault) {
-  for (const Case& row : Cases()) {
-    MemoryView view(row.map, row.header);
-    view.Fill(FieldId::Text1, "old");
-    view.Fill(FieldId::Text2, "older");
-    view.Fill(FieldId::Text3, row.text3);
-    view.Fill(FieldId::Text4, row.text4);
-    view.Fill(FieldId::Text5, "oldest");
-    SnesToRom(view);
-    EXPECT_EQ(view.Events(), row.expected)
-        << MapName(row.map) << (row.header ? " with" : " without") << " header, \"" << row.text3
-        << "\", \"" << row.text4 << '"';
-    if (std::holds_alternative<MessageBoxShown>(row.expected.front())) {
-      EXPECT_EQ(view.FieldText(FieldId::Text1), "old");
-      EXPECT_EQ(view.FieldText(FieldId::Text2), "older");
-      EXPECT_EQ(view.FieldText(FieldId::Text5), "oldest");
-    }
+  for (const ConversionCase& row : Cases()) {
+    ExpectConversion(SnesToRom, FieldId::Text3, FieldId::Text4, row);
   }
-}
-
-TEST(SnesToRom, KeepsItsInputAsTyped) {
-  MemoryView view(LoRom00, kHeader);
-  view.Fill(FieldId::Text3, "bf");
-  view.Fill(FieldId::Text4, "fe00");
-  SnesToRom(view);
-  EXPECT_EQ(view.FieldText(FieldId::Text3), "bf");
-  EXPECT_EQ(view.FieldText(FieldId::Text4), "fe00");
-  EXPECT_EQ(view.FieldText(FieldId::Text5), "2FFE00");
 }
 
 }  // namespace
