@@ -1,0 +1,722 @@
+// The main window driven as a user drives it: keys to whatever has the focus,
+// mouse clicks, the clipboard, and the modal error box dismissed by its OK
+// button.
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTimer>
+#include <memory>
+
+#include "caption_fit.h"
+#include "ui/form1.h"
+#include "ui_test_support.h"
+
+using bankwright::FieldId;
+using bankwright::Form1;
+using bankwright::MapKind;
+using namespace bankwright::test;
+
+namespace {
+
+constexpr int Pixels(int twips) { return twips / 15; }
+
+const QString kWrongLength = QStringLiteral("You must enter a 6 digit, hexadecimal number.");
+const QString kNotHexDigit = QStringLiteral("You must enter a valid HEX digit.");
+const QString kTooSmall = QStringLiteral(
+    "Hex address too small! must be bigger than $00,0200 or header flag must be turned off.");
+const QString kAddressBelowRom = QStringLiteral("You must enter an address within the $8000-$FFFF range.");
+const QString kHiRomBankTooLow = QStringLiteral("65c816 address not high enough! Must be greater than $C0:0000.");
+
+const QStringList kFields{"Text1", "Text2", "Text3", "Text4", "Text5"};
+
+}  // namespace
+
+class MainWindowTest : public QObject {
+  Q_OBJECT
+
+ private:
+  std::unique_ptr<Form1> form_;
+
+  QLineEdit& Field(const QString& name) const { return Find<QLineEdit>(*form_, qPrintable(name)); }
+  QStringList FieldTexts() const {
+    QStringList texts;
+    for (const QString& name : kFields) {
+      texts << Field(name).text();
+    }
+    return texts;
+  }
+  // Fills the fields as a program write does; the change rules run.
+  void Fill(const QStringList& texts) {
+    for (qsizetype index = 0; index < texts.size(); ++index) {
+      Field(kFields[index]).setText(texts[index]);
+    }
+  }
+  void Choose(const QString& option) { Find<QRadioButton>(*form_, qPrintable(option)).setChecked(true); }
+
+ private slots:
+  void init() {
+    form_ = std::make_unique<Form1>();
+    form_->show();
+    QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
+  }
+  void cleanup() { form_.reset(); }
+
+  void startsWithDefaultMapHeaderAndEmptyFields() {
+    QVERIFY(Find<QRadioButton>(*form_, "Option2").isChecked());
+    QVERIFY(!Find<QRadioButton>(*form_, "Option3").isChecked());
+    QVERIFY(!Find<QRadioButton>(*form_, "Option4").isChecked());
+    QVERIFY(Find<QCheckBox>(*form_, "Check1").isChecked());
+    QCOMPARE(FieldTexts(), QStringList(5, QString()));
+    QCOMPARE(FocusName(*form_), QStringLiteral("Option2"));
+    QVERIFY(!Field("Text5").isVisible());
+    QCOMPARE(form_->ChosenMap(), MapKind::LoRom00);
+    QVERIFY(form_->HeaderChecked());
+  }
+
+  void isAFixedWindowAtItsPlace() {
+    QCOMPARE(form_->objectName(), QStringLiteral("Form1"));
+    QCOMPARE(form_->windowTitle(), QStringLiteral("Bankwright"));
+    QCOMPARE(form_->geometry(), QRect(59, 97, 323, 329));
+    QCOMPARE(form_->minimumSize(), QSize(323, 329));
+    QCOMPARE(form_->maximumSize(), QSize(323, 329));
+    const Qt::WindowFlags flags = form_->windowFlags();
+    QVERIFY(flags.testFlag(Qt::WindowTitleHint));
+    QVERIFY(flags.testFlag(Qt::WindowSystemMenuHint));
+    QVERIFY(flags.testFlag(Qt::WindowCloseButtonHint));
+    QVERIFY(!flags.testFlag(Qt::WindowMinimizeButtonHint));
+    QVERIFY(!flags.testFlag(Qt::WindowMaximizeButtonHint));
+    const QList<QSize> iconSizes = form_->windowIcon().availableSizes();
+    QVERIFY(iconSizes.contains(QSize(16, 16)));
+    QVERIFY(iconSizes.contains(QSize(32, 32)));
+  }
+
+  void controlsLieWhereDrawn_data() {
+    QTest::addColumn<QRect>("twips");
+    const auto row = [](const char* name, int left, int top, int width, int height) {
+      QTest::newRow(name) << QRect(left, top, width, height);
+    };
+    row("Option2", 600, 600, 1815, 615);
+    row("Option3", 600, 1320, 1815, 615);
+    row("Option4", 600, 1920, 1815, 495);
+    row("Check1", 2760, 1200, 1455, 495);
+    row("Label1", 720, 240, 1695, 255);
+    row("Label2", 2640, 1800, 1935, 495);
+    row("Text1", 480, 3660, 255, 195);
+    row("Text2", 720, 3660, 495, 195);
+    row("Label3", 360, 3360, 1215, 255);
+    row("Label4", 3360, 3360, 1215, 255);
+    row("Command1", 1800, 2760, 1215, 495);
+    row("Command2", 1800, 4200, 1215, 495);
+    row("Text3", 3480, 3660, 255, 195);
+    row("Text4", 3840, 3660, 495, 195);
+    row("Text5", 5040, 240, 1215, 495);
+    row("Label5", 360, 3600, 975, 375);
+    row("Label6", 3360, 3600, 1095, 375);
+    row("Label7", 3720, 3600, 135, 255);
+    row("Command3", 1920, 3480, 975, 495);
+    row("Command4", 3000, 360, 1215, 495);
+    row("Shape1", 360, 120, 2175, 2415);
+  }
+  void controlsLieWhereDrawn() {
+    QFETCH(QRect, twips);
+    const QWidget& control = Find(*form_, QTest::currentDataTag());
+    QCOMPARE(control.geometry(),
+             QRect(Pixels(twips.x()), Pixels(twips.y()), Pixels(twips.width()), Pixels(twips.height())));
+  }
+
+  void captionsFitTheirBoxes_data() {
+    QTest::addColumn<QString>("unused");
+    for (const char* name : {"Option2", "Option3", "Option4", "Check1", "Label1", "Label2", "Label3", "Label4",
+                             "Label5", "Label6", "Label7", "Command1", "Command2", "Command3", "Command4"}) {
+      QTest::newRow(name) << QString();
+    }
+  }
+  void captionsFitTheirBoxes() {
+    QCOMPARE(CaptionOverflow(Find(*form_, QTest::currentDataTag())), QString());
+  }
+
+  // A field that scrolls its text shows its first digit further left than a
+  // single digit stands; no hex digit may make it scroll.
+  void fieldsShowTheirWidestDigitsWhole_data() {
+    QTest::addColumn<int>("limit");
+    QTest::newRow("Text1") << 2;
+    QTest::newRow("Text2") << 4;
+    QTest::newRow("Text3") << 2;
+    QTest::newRow("Text4") << 4;
+  }
+  void fieldsShowTheirWidestDigitsWhole() {
+    QFETCH(int, limit);
+    QLineEdit& field = Field(QTest::currentDataTag());
+    const auto firstInkColumn = [&field](const QString& text) {
+      field.setText(text);
+      field.setCursorPosition(static_cast<int>(text.size()));
+      const QImage image = field.grab().toImage();
+      for (int x = 0; x < image.width(); ++x) {
+        for (int y = 0; y < image.height(); ++y) {
+          if (qGray(image.pixel(x, y)) < 128) {
+            return x;
+          }
+        }
+      }
+      return -1;
+    };
+    form_->setFocus();  // no blinking cursor in the pictures
+    for (const QChar digit : QStringLiteral("0123456789ABCDEF")) {
+      const int alone = firstInkColumn(QString(digit));
+      QVERIFY(alone >= 0);
+      QCOMPARE(firstInkColumn(QString(limit, digit)), alone);
+    }
+  }
+
+  void linesAndOutlinesAreDrawnWhereLaidOut_data() {
+    QTest::addColumn<QPoint>("from");
+    QTest::addColumn<QPoint>("to");
+    QTest::addColumn<QColor>("colour");
+    const QColor text = QColor(Qt::black);
+    const QColor light(224, 224, 224);
+    const QColor dark(128, 128, 128);
+    const auto row = [](const char* name, int x1, int y1, int x2, int y2, QColor colour) {
+      QTest::newRow(name) << QPoint(Pixels(x1), Pixels(y1)) << QPoint(Pixels(x2), Pixels(y2)) << colour;
+    };
+    row("Line1", 960, 3000, 1680, 3000, text);
+    row("Line2", 960, 3240, 960, 3000, text);
+    row("Line3", 3120, 3000, 3840, 3000, text);
+    row("Line4", 3840, 3240, 3840, 3000, text);
+    row("Line5", 1680, 3000, 1560, 2880, text);
+    row("Line6", 1560, 3120, 1680, 3000, text);
+    row("Line7", 3840, 3240, 3720, 3120, text);
+    row("Line8", 3960, 3120, 3840, 3240, text);
+    row("Line9", 3840, 4080, 3840, 4440, text);
+    row("Line10", 3120, 4440, 3840, 4440, text);
+    row("Line11", 960, 4080, 960, 4440, text);
+    row("Line12", 1680, 4440, 960, 4440, text);
+    row("Line13", 960, 4080, 840, 4200, text);
+    row("Line14", 1080, 4200, 960, 4080, text);
+    row("Line15", 3120, 4440, 3240, 4320, text);
+    row("Line16", 3240, 4560, 3120, 4440, text);
+    row("Line17", 240, 2640, 4560, 2640, light);
+    row("Line18", 240, 4800, 240, 2640, light);
+    row("Line19", 4560, 4800, 4560, 2640, dark);
+    row("Line20", 240, 4800, 4560, 4800, dark);
+    // Shape1's outline, its four sides in turn.
+    row("Shape1 left", 360, 120, 360, 2520, text);
+    row("Shape1 top", 360, 120, 2520, 120, text);
+    row("Shape1 right", 2520, 120, 2520, 2520, text);
+    row("Shape1 bottom", 360, 2520, 2520, 2520, text);
+  }
+  void linesAndOutlinesAreDrawnWhereLaidOut() {
+    QFETCH(QPoint, from);
+    QFETCH(QPoint, to);
+    QFETCH(QColor, colour);
+    const QImage image = form_->grab().toImage();
+    // A quarter, the middle and three quarters of the way along.
+    for (const int quarter : {1, 2, 3}) {
+      const QPoint point = from + (to - from) * quarter / 4;
+      QCOMPARE(image.pixelColor(point), colour);
+    }
+  }
+
+  void textFieldsLieOnTheWhiteBoxesWithTheColonBetween() {
+    const QImage image = form_->grab().toImage();
+    for (const char* field : {"Text1", "Text2", "Text3", "Text4"}) {
+      const QRect box = Find(*form_, field).geometry();
+      QCOMPARE(image.pixelColor(box.center()), QColor(Qt::white));
+    }
+    for (const char* label : {"Label5", "Label6"}) {
+      const QRect box = Find(*form_, label).geometry();
+      QCOMPARE(image.pixelColor(box.left(), box.center().y()), QColor(Qt::black));  // its border
+      QCOMPARE(image.pixelColor(box.right() - 2, box.bottom() - 2), QColor(Qt::white));
+    }
+    // " :" shows on the white box, between Text3 and Text4.
+    const QRect colon = Find(*form_, "Label7").geometry();
+    int ink = 0;
+    for (int x = colon.left(); x <= colon.right(); ++x) {
+      for (int y = colon.top(); y <= colon.bottom(); ++y) {
+        ink += qGray(image.pixel(x, y)) < 128 ? 1 : 0;
+      }
+    }
+    QVERIFY(ink >= 2);
+  }
+
+  void typingTheSecondCharacterMovesOn_data() {
+    QTest::addColumn<QString>("bank");
+    QTest::addColumn<QString>("word");
+    QTest::newRow("ROM address") << "Text1" << "Text2";
+    QTest::newRow("SNES address") << "Text3" << "Text4";
+  }
+  void typingTheSecondCharacterMovesOn() {
+    QFETCH(QString, bank);
+    QFETCH(QString, word);
+    Field(bank).setFocus();
+    TypeIntoFocus(*form_, "0");
+    QCOMPARE(FocusName(*form_), bank);
+    TypeIntoFocus(*form_, "1");
+    QCOMPARE(FocusName(*form_), word);
+    TypeIntoFocus(*form_, "0200");
+    QCOMPARE(Field(bank).text(), QStringLiteral("01"));
+    QCOMPARE(Field(word).text(), QStringLiteral("0200"));
+    QCOMPARE(FocusName(*form_), word);
+  }
+
+  void typingStopsAtTheLimit_data() {
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("kept");
+    QTest::newRow("Text1") << "Text1" << "123" << "12";
+    QTest::newRow("Text2") << "Text2" << "12345" << "1234";
+    QTest::newRow("Text3") << "Text3" << "abc" << "ab";
+    QTest::newRow("Text4") << "Text4" << "abcde" << "abcd";
+  }
+  void typingStopsAtTheLimit() {
+    QFETCH(QString, field);
+    QFETCH(QString, typed);
+    QFETCH(QString, kept);
+    QSignalSpy changes(&Field(field), &QLineEdit::textChanged);
+    QTest::keyClicks(&Field(field), typed);  // straight into the field, wherever the focus went
+    QCOMPARE(Field(field).text(), kept);
+    QCOMPARE(changes.count(), kept.size());  // the refused key changed nothing
+  }
+
+  void typedCharactersCountWhole() {
+    for (int count = 0; count < 3; ++count) {
+      TypeText(Field("Text1"), QStringLiteral("\U0001F600"));
+    }
+    QCOMPARE(Field("Text1").text(), QStringLiteral("\U0001F600\U0001F600"));
+    QCOMPARE(FocusName(*form_), QStringLiteral("Text2"));
+  }
+
+  void pastingStopsAtTheLimit_data() {
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<int>("cursor");
+    QTest::addColumn<bool>("selectAll");
+    QTest::addColumn<QString>("clipboard");
+    QTest::addColumn<QString>("after");
+    QTest::newRow("long digits into an empty Text2") << "Text2" << "" << 0 << false << "123456" << "1234";
+    QTest::newRow("into the middle of Text4") << "Text4" << "12" << 1 << false << "XYZ" << "1XY2";
+    QTest::newRow("over a selection in Text3") << "Text3" << "AB" << 2 << true << "CDE" << "CD";
+    QTest::newRow("emoji count as one character") << "Text1" << "" << 0 << false
+                                                  << "\U0001F600\U0001F600\U0001F600"
+                                                  << "\U0001F600\U0001F600";
+    QTest::newRow("a cut never splits an emoji") << "Text1" << "A" << 1 << false << "\U0001F600B"
+                                                 << "A\U0001F600";
+    QTest::newRow("nothing fits into a full Text2") << "Text2" << "ABCD" << 4 << false << "E" << "ABCD";
+  }
+  void pastingStopsAtTheLimit() {
+    QFETCH(QString, field);
+    QFETCH(QString, before);
+    QFETCH(int, cursor);
+    QFETCH(bool, selectAll);
+    QFETCH(QString, clipboard);
+    QFETCH(QString, after);
+    QLineEdit& edit = Field(field);
+    edit.setText(before);
+    edit.setCursorPosition(cursor);
+    if (selectAll) {
+      edit.selectAll();
+    }
+    QSignalSpy changes(&edit, &QLineEdit::textChanged);
+    Paste(edit, clipboard);
+    QCOMPARE(edit.text(), after);
+    QVERIFY(edit.text().isValidUtf16());
+    QCOMPARE(changes.count(), after == before ? 0 : 1);
+  }
+
+  void text5TakesAnyLength() {
+    const std::string longText(40, '7');
+    form_->SetFieldText(FieldId::Text5, longText);
+    QCOMPARE(form_->FieldText(FieldId::Text5), longText);
+  }
+
+  void overtypingAFullBankMovesOnAndDeletingStays() {
+    QLineEdit& bank = Field("Text1");
+    bank.setText("12");
+    bank.setFocus();
+    bank.setSelection(0, 1);
+    TypeIntoFocus(*form_, "9");
+    QCOMPARE(bank.text(), QStringLiteral("92"));
+    QCOMPARE(FocusName(*form_), QStringLiteral("Text2"));
+
+    bank.setFocus();
+    bank.end(false);
+    QTest::keyClick(&bank, Qt::Key_Backspace);
+    QCOMPARE(bank.text(), QStringLiteral("9"));
+    QCOMPARE(FocusName(*form_), QStringLiteral("Text1"));
+  }
+
+  void programWritesRunTheChangeRules_data() {
+    QTest::addColumn<FieldId>("field");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("focus");
+    QTest::newRow("two characters into Text1") << FieldId::Text1 << "01" << "Text2";
+    QTest::newRow("two characters into Text3") << FieldId::Text3 << "C0" << "Text4";
+    QTest::newRow("one character into Text1") << FieldId::Text1 << "1" << "Command3";
+    QTest::newRow("four characters into Text2") << FieldId::Text2 << "0200" << "Command3";
+    QTest::newRow("four characters into Text4") << FieldId::Text4 << "8000" << "Command3";
+  }
+  void programWritesRunTheChangeRules() {
+    QFETCH(FieldId, field);
+    QFETCH(QString, text);
+    QFETCH(QString, focus);
+    Find(*form_, "Command3").setFocus();
+    form_->SetFieldText(field, text.toStdString());
+    QCOMPARE(FocusName(*form_), focus);  // already inside the write
+  }
+
+  void mouseClickRules_data() {
+    QTest::addColumn<QString>("clicked");
+    QTest::addColumn<QString>("bank");
+    QTest::addColumn<QString>("word");
+    QTest::addColumn<QString>("bankText");
+    QTest::addColumn<QString>("wordText");
+    QTest::addColumn<QString>("focus");
+    const std::pair<QString, QString> boxes[] = {{"Text1", "Text2"}, {"Text3", "Text4"}};
+    for (const auto& box : boxes) {
+      const QString& bank = box.first;
+      const QString& word = box.second;
+      const auto row = [&](const char* what, const QString& clicked, const char* bankText,
+                           const char* wordText, const QString& focus) {
+        QTest::addRow("%s: %s", qPrintable(clicked), what)
+            << clicked << bank << word << QString(bankText) << QString(wordText) << focus;
+      };
+      row("empty word goes back to an empty bank", word, "", "", bank);
+      row("empty word goes back to a full bank", word, "12", "", bank);
+      row("word with text keeps the focus", word, "12", "3", word);
+      for (const char* wordText : {"", "1", "12", "123"}) {
+        row(qPrintable(QStringLiteral("full bank moves on to word \"%1\"").arg(wordText)), bank, "12",
+            wordText, word);
+      }
+      row("full bank stays with a full word", bank, "12", "1234", bank);
+      row("bank of one character keeps the focus", bank, "1", "", bank);
+      row("empty bank keeps the focus", bank, "", "", bank);
+    }
+  }
+  void mouseClickRules() {
+    QFETCH(QString, clicked);
+    QFETCH(QString, bank);
+    QFETCH(QString, word);
+    QFETCH(QString, bankText);
+    QFETCH(QString, wordText);
+    QFETCH(QString, focus);
+    Field(bank).setText(bankText);
+    Field(word).setText(wordText);
+    Find(*form_, "Command3").setFocus();
+    ClickWithMouse(Field(clicked));
+    QCOMPARE(FocusName(*form_), focus);
+  }
+
+  void aClickAlreadyInTheFieldCountsToo() {
+    Field("Text1").setText("12");  // moves on to the empty Text2
+    QCOMPARE(FocusName(*form_), QStringLiteral("Text2"));
+    ClickWithMouse(Field("Text2"));
+    QCOMPARE(FocusName(*form_), QStringLiteral("Text1"));
+  }
+
+  void focusChangesRunNoClickRule() {
+    Field("Text1").setText("12");  // full bank, empty word: a click would move on
+    QTest::keyClick(form_->focusWidget(), Qt::Key_Backtab);
+    QCOMPARE(FocusName(*form_), QStringLiteral("Text1"));
+    form_->FocusField(FieldId::Text1);
+    QCOMPARE(FocusName(*form_), QStringLiteral("Text1"));
+  }
+
+  void aPressReleasedOutsideIsNoClick() {
+    QLineEdit& word = Field("Text2");
+    QTest::mousePress(&word, Qt::LeftButton, {}, word.rect().center());
+    QTest::mouseRelease(&word, Qt::LeftButton, {}, QPoint(word.width() + 20, word.height() / 2));
+    QCOMPARE(FocusName(*form_), QStringLiteral("Text2"));
+  }
+
+  void clearEmptiesTheFourFieldsOnly_data() {
+    QTest::addColumn<QStringList>("texts");
+    QTest::newRow("filled") << QStringList{"01", "0200", "02", "8000", "10000"};
+    QTest::newRow("already empty") << QStringList(5, QString());
+  }
+  void clearEmptiesTheFourFieldsOnly() {
+    QFETCH(QStringList, texts);
+    Fill(texts);
+    Choose("Option3");
+    Find<QCheckBox>(*form_, "Check1").setChecked(false);
+    QSignalSpy bankChanges(&Field("Text1"), &QLineEdit::textChanged);
+    ClickWithMouse(Find(*form_, "Command3"));
+    QCOMPARE(FieldTexts(), (QStringList{"", "", "", "", texts[4]}));
+    QCOMPARE(bankChanges.count(), texts[0].isEmpty() ? 0 : 1);
+    QVERIFY(Find<QRadioButton>(*form_, "Option3").isChecked());
+    QVERIFY(!Find<QCheckBox>(*form_, "Check1").isChecked());
+    QCOMPARE(FocusName(*form_), QStringLiteral("Command3"));
+  }
+
+  void tabVisitsTheControlsInTurn_data() {
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QStringList>("visited");
+    const QStringList forward{"Check1", "Text1",    "Text2",    "Command1", "Command2",
+                              "Text3",  "Text4",    "Command3", "Command4", "Option2"};
+    QStringList backward(forward.rbegin() + 1, forward.rend());
+    backward << "Option2";
+    QTest::newRow("Tab") << int(Qt::Key_Tab) << forward;
+    QTest::newRow("Shift+Tab") << int(Qt::Key_Backtab) << backward;
+  }
+  void tabVisitsTheControlsInTurn() {
+    QFETCH(int, key);
+    QFETCH(QStringList, visited);
+    QStringList seen;
+    for (qsizetype step = 0; step < visited.size(); ++step) {
+      QTest::keyClick(form_->focusWidget(), static_cast<Qt::Key>(key));
+      seen << FocusName(*form_);
+    }
+    QCOMPARE(seen, visited);
+  }
+
+  void tabReachesTheGroupAtItsChosenOption_data() {
+    QTest::addColumn<QString>("how");
+    QTest::newRow("mouse") << "mouse";
+    QTest::newRow("arrow keys") << "arrows";
+    QTest::newRow("program") << "program";
+    QTest::newRow("pressed but not chosen") << "press";
+  }
+  void tabReachesTheGroupAtItsChosenOption() {
+    QFETCH(QString, how);
+    auto& option4 = Find<QRadioButton>(*form_, "Option4");
+    if (how == "mouse") {
+      ClickWithMouse(option4);
+    } else if (how == "arrows") {
+      QTest::keyClick(form_->focusWidget(), Qt::Key_Down);
+      QTest::keyClick(form_->focusWidget(), Qt::Key_Down);
+    } else if (how == "program") {
+      option4.setChecked(true);
+    } else {
+      // Option3 focused by a press released outside it, so not chosen.
+      Choose("Option4");
+      auto& option3 = Find<QRadioButton>(*form_, "Option3");
+      QTest::mousePress(&option3, Qt::LeftButton);
+      QTest::mouseRelease(&option3, Qt::LeftButton, {}, QPoint(-20, -20));
+      QCOMPARE(FocusName(*form_), QStringLiteral("Option3"));
+      QVERIFY(!option3.isChecked());
+    }
+    QVERIFY(option4.isChecked());
+    Find(*form_, "Check1").setFocus();
+    QTest::keyClick(form_->focusWidget(), Qt::Key_Backtab);
+    QCOMPARE(FocusName(*form_), QStringLiteral("Option4"));
+    Find(*form_, "Command4").setFocus();
+    QTest::keyClick(form_->focusWidget(), Qt::Key_Tab);
+    QCOMPARE(FocusName(*form_), QStringLiteral("Option4"));
+  }
+
+  void arrowKeysMoveTheChoice() {
+    QStringList chosen;
+    for (const Qt::Key key : {Qt::Key_Down, Qt::Key_Down, Qt::Key_Up}) {
+      QTest::keyClick(form_->focusWidget(), key);
+      chosen << FocusName(*form_);
+      QVERIFY(Find<QRadioButton>(*form_, qPrintable(chosen.back())).isChecked());
+    }
+    QCOMPARE(chosen, (QStringList{"Option3", "Option4", "Option3"}));
+  }
+
+  void aClickOnACaptionChoosesToo_data() {
+    QTest::addColumn<QString>("control");
+    QTest::newRow("Option3") << "Option3";
+    QTest::newRow("Check1") << "Check1";
+  }
+  void aClickOnACaptionChoosesToo() {
+    QFETCH(QString, control);
+    auto& button = Find<QAbstractButton>(*form_, qPrintable(control));
+    const bool before = button.isChecked();
+    QTest::mouseClick(&button, Qt::LeftButton, {}, QPoint(button.width() - 4, button.height() / 2));
+    QCOMPARE(button.isChecked(), !before);
+  }
+
+  void chosenMapFollowsTheOptions_data() {
+    QTest::addColumn<QString>("option");
+    QTest::addColumn<MapKind>("map");
+    QTest::newRow("Option4") << "Option4" << MapKind::HiRom;
+    QTest::newRow("Option3") << "Option3" << MapKind::LoRom80;
+    QTest::newRow("Option2") << "Option2" << MapKind::LoRom00;
+  }
+  void chosenMapFollowsTheOptions() {
+    QFETCH(QString, option);
+    QFETCH(MapKind, map);
+    ClickWithMouse(Find(*form_, "Option4"));
+    ClickWithMouse(Find(*form_, qPrintable(option)));
+    QCOMPARE(form_->ChosenMap(), map);
+  }
+
+  void headerCheckedFollowsCheck1() {
+    ClickWithMouse(Find(*form_, "Check1"));
+    QVERIFY(!form_->HeaderChecked());
+    ClickWithMouse(Find(*form_, "Check1"));
+    QVERIFY(form_->HeaderChecked());
+  }
+
+  void aFocusedButtonRunsOnEnterAndSpace_data() {
+    QTest::addColumn<int>("key");
+    QTest::newRow("Return") << int(Qt::Key_Return);
+    QTest::newRow("Enter") << int(Qt::Key_Enter);
+    QTest::newRow("Space") << int(Qt::Key_Space);
+  }
+  void aFocusedButtonRunsOnEnterAndSpace() {
+    QFETCH(int, key);
+    Fill({"01", "0200", "02", "8000", ""});
+    Find(*form_, "Command3").setFocus();
+    QTest::keyClick(form_->focusWidget(), static_cast<Qt::Key>(key));
+    QCOMPARE(FieldTexts(), QStringList(5, QString()));
+  }
+
+  void enterAndEscapeInAFieldStartNothing() {
+    Field("Text1").setFocus();
+    TypeIntoFocus(*form_, "010200");
+    const MessageBoxSeen box = DismissMessageBox(*form_, [this] {
+      for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape}) {
+        QTest::keyClick(form_->focusWidget(), key);
+      }
+    });
+    QVERIFY(!box.shown);
+    QCOMPARE(FieldTexts(), (QStringList{"01", "0200", "", "", ""}));
+    QVERIFY(form_->isVisible());
+  }
+
+  // Typed input, the button clicked, the outputs and where the focus ends.
+  void convertsThroughTheWindow_data() {
+    QTest::addColumn<QString>("option");
+    QTest::addColumn<bool>("header");
+    QTest::addColumn<QString>("firstField");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QStringList>("texts");
+    QTest::addColumn<QString>("focus");
+    const auto upper = [](const char* name, const char* option, bool header, const char* typed,
+                          const char* bank, const char* address) {
+      const QString input(typed);
+      QTest::newRow(name) << option << header << "Text1" << input << "Command1"
+                          << QStringList{input.left(2), input.mid(2), bank, address, ""} << "Text4";
+    };
+    upper("ROM to SNES, LoRom00 with header", "Option2", true, "010200", "02", "8000");
+    upper("ROM to SNES, LoRom80 with header", "Option3", true, "100200", "40", "8000");
+    upper("ROM to SNES, HiRom without header", "Option4", false, "00000F", "C0", "000F");
+    upper("ROM to SNES, lower case", "Option2", false, "0abcde", "15", "BCDE");
+    const auto lower = [](const char* name, const char* option, bool header, const char* typed,
+                          const char* bank, const char* word, const char* scratch) {
+      const QString input(typed);
+      QTest::newRow(name) << option << header << "Text3" << input << "Command2"
+                          << QStringList{bank, word, input.left(2), input.mid(2), scratch} << "Text2";
+    };
+    lower("SNES to ROM, LoRom00 with header", "Option2", true, "028000", "01", "0200", "10000");
+    lower("SNES to ROM, LoRom00 without header", "Option2", false, "008000", "00", "0000", "0");
+    lower("SNES to ROM, LoRom80 without header", "Option3", false, "408000", "10", "0000", "100000");
+    lower("SNES to ROM, HiRom with header", "Option4", true, "C9FE00", "0A", "0000", "");
+  }
+  void convertsThroughTheWindow() {
+    QFETCH(QString, option);
+    QFETCH(bool, header);
+    QFETCH(QString, firstField);
+    QFETCH(QString, typed);
+    QFETCH(QString, button);
+    QFETCH(QStringList, texts);
+    QFETCH(QString, focus);
+    ClickWithMouse(Find(*form_, qPrintable(option)));
+    Find<QCheckBox>(*form_, "Check1").setChecked(header);
+    ClickWithMouse(Field(firstField));
+    TypeIntoFocus(*form_, typed);
+    ClickWithMouse(Find(*form_, qPrintable(button)));
+    QCOMPARE(FieldTexts(), texts);
+    QCOMPARE(FocusName(*form_), focus);
+  }
+
+  void conversionErrorsShowTheBoxThenFocusTheField_data() {
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("option");
+    QTest::addColumn<QStringList>("texts");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QString>("focus");
+    QTest::newRow("short ROM bank") << "Command1" << "Option2" << QStringList{"1", "0200", "", "", ""}
+                                    << kWrongLength << "Text1";
+    QTest::newRow("short ROM word") << "Command1" << "Option2" << QStringList{"01", "200", "AB", "CDEF", "7"}
+                                    << kWrongLength << "Text2";
+    QTest::newRow("bad ROM digit") << "Command1" << "Option2" << QStringList{"0G", "", "", "", ""}
+                                   << kNotHexDigit << "Text1";
+    QTest::newRow("inside the header") << "Command1" << "Option2" << QStringList{"00", "01FF", "", "", ""}
+                                       << kTooSmall << "Text1";
+    QTest::newRow("empty SNES bank") << "Command2" << "Option2" << QStringList{"01", "0200", "", "8000", ""}
+                                     << kWrongLength << "Text3";
+    QTest::newRow("LoROM address below $8000") << "Command2" << "Option2"
+                                               << QStringList{"", "", "00", "7FFF", "5"} << kAddressBelowRom
+                                               << "Text4";
+    QTest::newRow("HiROM bank too low") << "Command2" << "Option4" << QStringList{"", "", "BF", "FFFF", ""}
+                                        << kHiRomBankTooLow << "Text3";
+  }
+  void conversionErrorsShowTheBoxThenFocusTheField() {
+    QFETCH(QString, button);
+    QFETCH(QString, option);
+    QFETCH(QStringList, texts);
+    QFETCH(QString, message);
+    QFETCH(QString, focus);
+    Choose(option);
+    Fill(texts);
+    const MessageBoxSeen box =
+        DismissMessageBox(*form_, [&] { ClickWithMouse(Find(*form_, qPrintable(button))); });
+    QVERIFY(box.shown);
+    QCOMPARE(box.title, QStringLiteral("Error"));
+    QCOMPARE(box.text, message);
+    QCOMPARE(box.icon, QMessageBox::Warning);
+    QCOMPARE(box.buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
+    QCOMPARE(box.buttonCount, 1);
+    QCOMPARE(box.focusWhileShown, button);
+    QCOMPARE(FocusName(*form_), focus);
+    QCOMPARE(FieldTexts(), texts);
+  }
+
+  void errorBoxIsModalAndBelongsToTheWindow() {
+    Fill({"1", "", "", "", ""});
+    bool modal = false;
+    const QWidget* parent = nullptr;
+    QTimer::singleShot(0, [&] {
+      QWidget* box = QApplication::activeModalWidget();
+      modal = box != nullptr && box->isModal();
+      parent = box == nullptr ? nullptr : box->parentWidget();
+      if (box != nullptr) {
+        box->close();
+      }
+    });
+    ClickWithMouse(Find(*form_, "Command1"));
+    QVERIFY(modal);
+    QCOMPARE(parent, form_.get());
+  }
+
+  // Whatever a user types or pastes, both conversions answer with an error
+  // box, change no field and leave the window running.
+  void anyInputEndsInAnErrorBox_data() {
+    QTest::addColumn<QString>("text");
+    QTest::newRow("emoji") << "\U0001F600\U0001F600\U0001F600\U0001F600";
+    QTest::newRow("control characters") << QString::fromUtf16(u"\u0000\u0001\u001B\u007F", 4);
+    QTest::newRow("right-to-left letters") << "\u05D0\u05D1\u05D2\u05D3";
+    QTest::newRow("combining marks") << "e\u0301e\u0301";
+    QTest::newRow("full-width digits") << "\uFF10\uFF11\uFF12\uFF13";
+    QTest::newRow("hex prefix") << "0x12";
+    QTest::newRow("blanks") << "    ";
+    QTest::newRow("signs") << "-1+2";
+  }
+  void anyInputEndsInAnErrorBox() {
+    QFETCH(QString, text);
+    for (const char* field : {"Text1", "Text2", "Text3", "Text4"}) {
+      Paste(Field(field), text);
+    }
+    const QStringList before = FieldTexts();
+    for (const char* button : {"Command1", "Command2"}) {
+      const MessageBoxSeen box = DismissMessageBox(*form_, [&] { ClickWithMouse(Find(*form_, button)); });
+      QVERIFY2(box.shown, button);
+      QCOMPARE(box.title, QStringLiteral("Error"));
+      QVERIFY(!box.text.isEmpty());
+      QCOMPARE(FieldTexts(), before);
+    }
+    QVERIFY(form_->isVisible());
+  }
+};
+
+QTEST_MAIN(MainWindowTest)
+#include "form1_test.moc"

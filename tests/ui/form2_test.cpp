@@ -1,0 +1,279 @@
+// The About window, opened by the main window's "About" button.
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+#include <QWindow>
+#include <memory>
+
+#include "caption_fit.h"
+#include "ui/form1.h"
+#include "ui/form2.h"
+#include "ui_test_support.h"
+
+using bankwright::Form1;
+using bankwright::Form2;
+using namespace bankwright::test;
+
+namespace {
+
+const QRect kPlace(112, 123, 416, 236);
+const QColor kDarkGreen(0, 128, 0);
+const QColor kYellow(255, 255, 0);
+
+QList<Form2*> OpenAboutWindows() {
+  QList<Form2*> windows;
+  for (QWidget* window : QApplication::topLevelWidgets()) {
+    if (auto* about = qobject_cast<Form2*>(window); about != nullptr && about->isVisible()) {
+      windows << about;
+    }
+  }
+  return windows;
+}
+
+void FinishDeletions() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
+
+// Records whether the main window was enabled when the About window went away.
+class HideWatcher : public QObject {
+ public:
+  HideWatcher(const QWidget& mainWindow, QWidget& about) : mainWindow_(mainWindow) {
+    about.installEventFilter(this);
+  }
+  bool mainWindowEnabledOnHide = false;
+
+ protected:
+  bool eventFilter(QObject* /*watched*/, QEvent* event) override {
+    if (event->type() == QEvent::Hide) {
+      mainWindowEnabledOnHide = mainWindow_.isEnabled();
+    }
+    return false;
+  }
+
+ private:
+  const QWidget& mainWindow_;
+};
+
+}  // namespace
+
+class AboutWindowTest : public QObject {
+  Q_OBJECT
+
+ private:
+  std::unique_ptr<Form1> form_;
+
+  Form2& OpenAbout() {
+    ClickWithMouse(Find(*form_, "Command4"));
+    const QList<Form2*> windows = OpenAboutWindows();
+    if (windows.size() != 1) {
+      qFatal("%lld About windows open", static_cast<long long>(windows.size()));
+    }
+    return *windows.front();
+  }
+
+ private slots:
+  void init() {
+    form_ = std::make_unique<Form1>();
+    form_->show();
+    QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
+  }
+  void cleanup() {
+    qDeleteAll(OpenAboutWindows());
+    form_.reset();
+    FinishDeletions();
+  }
+
+  void opensBesideADisabledMainWindow() {
+    Form2& about = OpenAbout();
+    QVERIFY(!form_->isEnabled());
+    QVERIFY(about.isEnabled());
+    QCOMPARE(about.objectName(), QStringLiteral("Form2"));
+    QVERIFY(!about.isModal());
+    QCOMPARE(about.parentWidget(), nullptr);  // else disabling the main window would disable it too
+    QVERIFY(about.windowHandle() != nullptr);
+    QCOMPARE(about.windowHandle()->transientParent(), form_->windowHandle());
+    QVERIFY(about.windowFlags().testFlag(Qt::FramelessWindowHint));
+    QCOMPARE(about.windowType(), Qt::Tool);  // no task-bar entry
+    QCOMPARE(about.geometry(), kPlace);
+  }
+
+  void onlyExitTakesTheFocusAndHasIt() {
+    Form2& about = OpenAbout();
+    QCOMPARE(FocusName(about), QStringLiteral("Command1"));
+    for (const QWidget* child : about.findChildren<QWidget*>()) {
+      QCOMPARE(child->focusPolicy() != Qt::NoFocus, child->objectName() == QStringLiteral("Command1"));
+    }
+  }
+
+  void theMainWindowTakesNoInputWhileItIsOpen() {
+    Find<QLineEdit>(*form_, "Text1").setText("01");
+    Find<QLineEdit>(*form_, "Text2").setText("0200");
+    OpenAbout();
+    const MessageBoxSeen box = DismissMessageBox(*form_, [this] {
+      ClickWithMouse(Find(*form_, "Command1"));
+      ClickWithMouse(Find(*form_, "Command4"));
+      ClickWithMouse(Find(*form_, "Option4"));
+      ClickWithMouse(Find(*form_, "Text4"));  // empty: its click rule would move the focus
+      QTest::keyClicks(&Find(*form_, "Text1"), "5");
+      QTest::keyClick(&Find(*form_, "Command3"), Qt::Key_Space);
+    });
+    QVERIFY(!box.shown);
+    QCOMPARE(OpenAboutWindows().size(), 1);
+    QCOMPARE(Find<QLineEdit>(*form_, "Text1").text(), QStringLiteral("01"));
+    QCOMPARE(Find<QLineEdit>(*form_, "Text3").text(), QString());
+    QVERIFY(!Find<QRadioButton>(*form_, "Option4").isChecked());
+    QVERIFY(!form_->close());
+    QVERIFY(form_->isVisible());
+  }
+
+  void exitEnablesTheMainWindowThenCloses_data() {
+    QTest::addColumn<int>("key");  // 0: the mouse
+    QTest::newRow("mouse") << 0;
+    QTest::newRow("Space") << int(Qt::Key_Space);
+    QTest::newRow("Enter") << int(Qt::Key_Return);
+  }
+  void exitEnablesTheMainWindowThenCloses() {
+    QFETCH(int, key);
+    Find<QLineEdit>(*form_, "Text3").setText("C0");
+    ClickWithMouse(Find(*form_, "Option4"));
+    Find<QCheckBox>(*form_, "Check1").setChecked(false);
+
+    QPointer<Form2> about = &OpenAbout();
+    const HideWatcher watcher(*form_, *about);
+    auto& exitButton = Find(*about, "Command1");
+    if (key == 0) {
+      ClickWithMouse(exitButton);
+    } else {
+      QTest::keyClick(&exitButton, static_cast<Qt::Key>(key));
+    }
+    QVERIFY(watcher.mainWindowEnabledOnHide);
+    FinishDeletions();
+    QVERIFY(about.isNull());
+    QVERIFY(form_->isEnabled());
+    QCOMPARE(FocusName(*form_), QStringLiteral("Command4"));
+    QCOMPARE(Find<QLineEdit>(*form_, "Text3").text(), QStringLiteral("C0"));
+    QVERIFY(Find<QRadioButton>(*form_, "Option4").isChecked());
+    QVERIFY(!Find<QCheckBox>(*form_, "Check1").isChecked());
+  }
+
+  void closingItAnotherWayEnablesTheMainWindow() {
+    QPointer<Form2> about = &OpenAbout();
+    QVERIFY(about->close());
+    FinishDeletions();
+    QVERIFY(about.isNull());
+    QVERIFY(form_->isEnabled());
+    QVERIFY(form_->close());
+  }
+
+  void opensAfreshAtTheSamePlaceWhereverTheMainWindowIs() {
+    QPointer<Form2> first = &OpenAbout();
+    const QString firstDescription = Find<QLabel>(*first, "Label4").text();
+    ClickWithMouse(Find(*first, "Command1"));
+    FinishDeletions();
+    QVERIFY(first.isNull());
+
+    form_->move(300, 250);
+    Form2& second = OpenAbout();
+    QVERIFY(!form_->isEnabled());
+    QCOMPARE(second.geometry(), kPlace);
+    QCOMPARE(Find<QLabel>(second, "Label4").text(), firstDescription);
+    QCOMPARE(FocusName(second), QStringLiteral("Command1"));
+  }
+
+  void showsTheProgramsTexts_data() {
+    QTest::addColumn<QString>("text");
+    QTest::newRow("Label1") << "About the Program";
+    QTest::newRow("Label2") << "Bankwright";
+    QTest::newRow("Label3") << "Version " BANKWRIGHT_TEST_VERSION;
+    QTest::newRow("Label4") << "This program was created to help programmers handle 65c816 code better "
+                               "when converting physical hex locations in a file to an address that the "
+                               "SNES engine understands.";
+    QTest::newRow("Label5") << "About the Author";
+    QTest::newRow("Command1") << "Exit";
+  }
+  void showsTheProgramsTexts() {
+    QFETCH(QString, text);
+    Form2& about = OpenAbout();
+    const QWidget& control = Find(about, QTest::currentDataTag());
+    const auto* label = qobject_cast<const QLabel*>(&control);
+    QCOMPARE(label != nullptr ? label->text() : qobject_cast<const QPushButton*>(&control)->text(), text);
+  }
+
+  void versionLineBeginsWithTheReleaseNumber() {
+    QVERIFY(Find<QLabel>(OpenAbout(), "Label3").text().startsWith(QStringLiteral("Version 1.2")));
+  }
+
+  void contactBlockIsFilled() {
+    Form2& about = OpenAbout();
+    for (const char* name : {"Label6", "Label7", "Label8", "Label9", "Label10"}) {
+      QVERIFY2(!Find<QLabel>(about, name).text().isEmpty(), name);
+    }
+  }
+
+  void captionsFitTheirBoxes_data() {
+    QTest::addColumn<QString>("unused");
+    for (const char* name : {"Command1", "Label1", "Label2", "Label3", "Label4", "Label5", "Label6", "Label7",
+                             "Label8", "Label9", "Label10"}) {
+      QTest::newRow(name) << QString();
+    }
+  }
+  void captionsFitTheirBoxes() {
+    QCOMPARE(CaptionOverflow(Find(OpenAbout(), QTest::currentDataTag())), QString());
+  }
+
+  void fontsAreRequestedByName_data() {
+    QTest::addColumn<QString>("family");
+    QTest::newRow("Label1") << "Arial";
+    QTest::newRow("Label5") << "Arial";
+    QTest::newRow("Command1") << "System";
+  }
+  void fontsAreRequestedByName() {
+    QFETCH(QString, family);
+    const QFont font = Find(OpenAbout(), QTest::currentDataTag()).font();
+    QCOMPARE(font.family(), family);
+    QCOMPARE(font.pointSizeF(), 9.75);
+    QVERIFY(font.bold());
+  }
+
+  void isDarkGreenWithYellowLabels() {
+    Form2& about = OpenAbout();
+    const QImage image = about.grab().toImage();
+    QCOMPARE(image.pixelColor(2, 2), kDarkGreen);
+    for (const QLabel* label : about.findChildren<QLabel*>()) {
+      if (label->pixmap().isNull()) {
+        QCOMPARE(label->palette().color(QPalette::WindowText), kYellow);
+        QCOMPARE(label->palette().color(QPalette::Window), kDarkGreen);
+        QVERIFY(label->autoFillBackground());
+      }
+    }
+    const QRect heading = Find(about, "Label1").geometry();
+    int yellow = 0;
+    for (int x = heading.left(); x <= heading.right(); ++x) {
+      for (int y = heading.top(); y <= heading.bottom(); ++y) {
+        yellow += image.pixelColor(x, y) == kYellow ? 1 : 0;
+      }
+    }
+    QVERIFY(yellow > 20);
+    QCOMPARE(Find(about, "Command1").palette().color(QPalette::Button), QColor(128, 128, 128));
+  }
+
+  void picturesShowAtTheirNaturalSize_data() {
+    QTest::addColumn<QRect>("geometry");
+    QTest::newRow("Image1") << QRect(16, 48, 32, 32);
+    QTest::newRow("Image2") << QRect(280, 128, 71, 93);
+  }
+  void picturesShowAtTheirNaturalSize() {
+    QFETCH(QRect, geometry);
+    const auto& picture = Find<QLabel>(OpenAbout(), QTest::currentDataTag());
+    QCOMPARE(picture.geometry(), geometry);
+    QCOMPARE(picture.pixmap().size(), geometry.size());
+    QVERIFY(!picture.hasScaledContents());
+  }
+};
+
+QTEST_MAIN(AboutWindowTest)
+#include "form2_test.moc"

@@ -1,0 +1,66 @@
+#include "ui_test_support.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QClipboard>
+#include <QKeyEvent>
+#include <QTest>
+#include <QTimer>
+
+namespace bankwright::test {
+
+QString FocusName(const QWidget& window) {
+  const QWidget* focus = window.focusWidget();
+  return focus == nullptr ? QStringLiteral("(none)") : focus->objectName();
+}
+
+void TypeIntoFocus(const QWidget& window, const QString& text) {
+  for (const QChar character : text) {
+    QTest::keyClicks(window.focusWidget(), QString(character));
+  }
+}
+
+void TypeText(QWidget& field, const QString& text) {
+  QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, text);
+  QApplication::sendEvent(&field, &press);
+  QKeyEvent release(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, text);
+  QApplication::sendEvent(&field, &release);
+}
+
+void Paste(QWidget& field, const QString& text) {
+  QGuiApplication::clipboard()->setText(text);
+  QTest::keyClick(&field, Qt::Key_V, Qt::ControlModifier);
+}
+
+void ClickWithMouse(QWidget& control) { QTest::mouseClick(&control, Qt::LeftButton); }
+
+MessageBoxSeen DismissMessageBox(const QWidget& window, const std::function<void()>& action) {
+  MessageBoxSeen seen;
+  QTimer watcher;
+  watcher.setInterval(0);
+  QObject::connect(&watcher, &QTimer::timeout, [&] {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    if (box == nullptr) {
+      return;
+    }
+    watcher.stop();
+    seen.shown = true;
+    seen.title = box->windowTitle();
+    seen.text = box->text();
+    seen.icon = box->icon();
+    seen.buttons = box->standardButtons();
+    seen.buttonCount = box->buttons().size();
+    seen.focusWhileShown = FocusName(window);
+    if (QAbstractButton* ok = box->button(QMessageBox::Ok)) {
+      ok->click();
+    } else {
+      box->reject();
+    }
+  });
+  watcher.start();
+  action();
+  watcher.stop();
+  return seen;
+}
+
+}  // namespace bankwright::test

@@ -1,0 +1,50 @@
+#pragma once
+
+// What the window tests share: finding controls by name, typing, pasting and
+// clicking as a user does, and catching the modal error box.
+
+#include <QMessageBox>
+#include <QString>
+#include <QWidget>
+#include <functional>
+
+namespace bankwright::test {
+
+// The child control of that name; the test stops at once if there is none.
+template <typename Control = QWidget>
+Control& Find(const QWidget& window, const char* name) {
+  auto* control = window.findChild<Control*>(QString::fromLatin1(name));
+  if (control == nullptr) {
+    qFatal("%s has no control %s", qPrintable(window.objectName()), name);
+  }
+  return *control;
+}
+
+[[nodiscard]] QString FocusName(const QWidget& window);
+
+// Each character goes to whatever has the focus at that moment, as keys do.
+void TypeIntoFocus(const QWidget& window, const QString& text);
+
+// One key event that carries the whole text, as an input method sends it.
+void TypeText(QWidget& field, const QString& text);
+
+// Ctrl+V with the text on the clipboard.
+void Paste(QWidget& field, const QString& text);
+
+void ClickWithMouse(QWidget& control);
+
+struct MessageBoxSeen {
+  bool shown = false;
+  QString title;
+  QString text;
+  QMessageBox::Icon icon = QMessageBox::NoIcon;
+  QMessageBox::StandardButtons buttons;
+  qsizetype buttonCount = 0;
+  QString focusWhileShown;  // the main window's focus while the box was open
+};
+
+// Runs the action; a modal box that it opens is recorded and dismissed with
+// its OK button.
+MessageBoxSeen DismissMessageBox(const QWidget& window, const std::function<void()>& action);
+
+}  // namespace bankwright::test

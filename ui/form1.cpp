@@ -1,0 +1,135 @@
+#include "ui/form1.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QIcon>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include "ui/control_factory.h"
+#include "ui/field_navigation.h"
+#include "ui/form1_layout.h"
+#include "ui/form2.h"
+#include "ui/text_field.h"
+#include "ui/window_font.h"
+
+namespace bankwright {
+namespace {
+
+// A fixed single border, the system menu and the close box; no minimise or
+// maximise button.
+constexpr Qt::WindowFlags kWindowFlags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                                         Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+
+// The control names of the fields, by FieldId.
+constexpr std::array<std::string_view, 5> kFieldNames{"Text1", "Text2", "Text3", "Text4", "Text5"};
+
+template <typename Control>
+Control& FindControl(const QWidget& window, std::string_view name) {
+  auto* control = window.findChild<Control*>(ToQString(name), Qt::FindDirectChildrenOnly);
+  Q_ASSERT(control != nullptr);
+  return *control;
+}
+
+QIcon ProgramIcon() {
+  QIcon icon;
+  icon.addFile(QStringLiteral(":/icons/bankwright-16.png"));
+  icon.addFile(QStringLiteral(":/icons/bankwright-32.png"));
+  return icon;
+}
+
+}  // namespace
+
+Form1::Form1(QWidget* parent) : QWidget(parent, kWindowFlags) {
+  setObjectName(QStringLiteral("Form1"));
+  setWindowTitle(ToQString(form1::kTitle));
+  setWindowIcon(ProgramIcon());
+  setFont(ToFont(kWindowFont));
+  // The client area's geometry, not the frame's: the window manager puts the
+  // frame round it.
+  const QRect clientArea = form1::kClientArea.Pixels();
+  setGeometry(clientArea);
+  setFixedSize(clientArea.size());
+
+  CreateLines(form1::kLines, *this);
+  CreateControls(form1::kControls, *this);
+
+  for (std::size_t index = 0; index < kFieldNames.size(); ++index) {
+    fields_[index] = &FindControl<TextField>(*this, kFieldNames[index]);
+  }
+  option3_ = &FindControl<QRadioButton>(*this, "Option3");
+  option4_ = &FindControl<QRadioButton>(*this, "Option4");
+  check1_ = &FindControl<QCheckBox>(*this, "Check1");
+
+  connect(&FindControl<QPushButton>(*this, "Command1"), &QPushButton::clicked, this,
+          [this] { RomToSnes(*this); });
+  connect(&FindControl<QPushButton>(*this, "Command2"), &QPushButton::clicked, this,
+          [this] { SnesToRom(*this); });
+  connect(&FindControl<QPushButton>(*this, "Command3"), &QPushButton::clicked, this, &Form1::Clear);
+  connect(&FindControl<QPushButton>(*this, "Command4"), &QPushButton::clicked, this, &Form1::OpenAbout);
+  ConnectFieldNavigation(Field(FieldId::Text1), Field(FieldId::Text2));
+  ConnectFieldNavigation(Field(FieldId::Text3), Field(FieldId::Text4));
+
+  FindControl<QRadioButton>(*this, "Option2").setFocus(Qt::OtherFocusReason);
+}
+
+Form1::~Form1() { delete about_; }
+
+std::string Form1::FieldText(FieldId field) const { return Field(field).text().toStdString(); }
+
+void Form1::SetFieldText(FieldId field, const std::string& text) {
+  Field(field).setText(QString::fromStdString(text));
+}
+
+MapKind Form1::ChosenMap() const {
+  if (option4_->isChecked()) {
+    return MapKind::HiRom;
+  }
+  if (option3_->isChecked()) {
+    return MapKind::LoRom80;
+  }
+  return MapKind::LoRom00;
+}
+
+bool Form1::HeaderChecked() const { return check1_->isChecked(); }
+
+void Form1::ShowMessageBox(const std::string& message, const std::string& title) {
+  QMessageBox box(QMessageBox::Warning, QString::fromStdString(title), QString::fromStdString(message),
+                  QMessageBox::Ok, this);
+  box.exec();
+}
+
+void Form1::FocusField(FieldId field) { Field(field).setFocus(Qt::OtherFocusReason); }
+
+void Form1::closeEvent(QCloseEvent* event) {
+  if (!isEnabled()) {
+    event->ignore();
+    return;
+  }
+  QWidget::closeEvent(event);
+}
+
+TextField& Form1::Field(FieldId field) const { return *fields_.at(static_cast<std::size_t>(field)); }
+
+void Form1::Clear() {
+  for (FieldId field : {FieldId::Text1, FieldId::Text2, FieldId::Text3, FieldId::Text4}) {
+    Field(field).clear();
+  }
+}
+
+void Form1::OpenAbout() {
+  // Disabling the window takes the focus from it; the control that had it
+  // gets it back once the About window is gone.
+  const QPointer<QWidget> focus = focusWidget();
+  about_ = new Form2(*this);
+  connect(about_, &QObject::destroyed, this, [focus] {
+    if (focus) {
+      focus->setFocus(Qt::OtherFocusReason);
+    }
+  });
+  about_->show();
+  about_->activateWindow();
+}
+
+}  // namespace bankwright

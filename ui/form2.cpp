@@ -1,0 +1,58 @@
+#include "ui/form2.h"
+
+#include <QCloseEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QWindow>
+
+#include "ui/control_factory.h"
+#include "ui/form2_layout.h"
+#include "ui/window_font.h"
+
+namespace bankwright {
+namespace {
+
+// No border, no title bar, no task-bar entry.
+constexpr Qt::WindowFlags kWindowFlags = Qt::Tool | Qt::FramelessWindowHint;
+
+void PaintYellowOnGreen(QWidget& widget) {
+  QPalette palette = widget.palette();
+  palette.setColor(QPalette::Window, ToColor(form2::kDarkGreen));
+  palette.setColor(QPalette::WindowText, ToColor(form2::kYellow));
+  widget.setPalette(palette);
+  widget.setAutoFillBackground(true);
+}
+
+}  // namespace
+
+Form2::Form2(QWidget& mainWindow) : QWidget(nullptr, kWindowFlags), mainWindow_(&mainWindow) {
+  // Not a child of the main window, which would disable it too; it stays
+  // above the main window as its transient.
+  setAttribute(Qt::WA_DeleteOnClose);
+  setObjectName(QStringLiteral("Form2"));
+  setWindowTitle(ToQString(form2::kTitle));
+  setFont(ToFont(kWindowFont));
+  setGeometry(form2::kArea.Pixels());
+  PaintYellowOnGreen(*this);
+
+  CreateControls(form2::kControls, *this);
+  for (QLabel* label : findChildren<QLabel*>(Qt::FindDirectChildrenOnly)) {
+    PaintYellowOnGreen(*label);
+  }
+
+  winId();
+  windowHandle()->setTransientParent(mainWindow.window()->windowHandle());
+  mainWindow.setEnabled(false);
+  auto* exitButton = findChild<QPushButton*>(QStringLiteral("Command1"));
+  exitButton->setFocus(Qt::OtherFocusReason);
+  connect(exitButton, &QPushButton::clicked, this, &QWidget::close);
+}
+
+void Form2::closeEvent(QCloseEvent* event) {
+  if (mainWindow_) {
+    mainWindow_->setEnabled(true);
+  }
+  QWidget::closeEvent(event);
+}
+
+}  // namespace bankwright

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QColor>
+#include <QLine>
+#include <QWidget>
+#include <optional>
+
+#include "ui/control_table.h"
+
+namespace bankwright {
+
+// A straight line drawn on its window. It covers just the line's own extent,
+// lets every mouse event through and never takes the focus.
+class LineControl final : public QWidget {
+ public:
+  LineControl(const LineRow& row, QWidget& window);
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+
+ private:
+  QLine line_;  // in the window's coordinates
+  std::optional<QColor> colour_;
+  int width_;
+};
+
+}  // namespace bankwright

@@ -1,0 +1,23 @@
+#include "ui/option_button.h"
+
+namespace bankwright {
+
+OptionButton::OptionButton(QWidget& parent) : WrappedCaption<QRadioButton>(&parent) {
+  connect(this, &QAbstractButton::toggled, this, [this] { KeepTabStopOnChosen(); });
+  KeepTabStopOnChosen();
+}
+
+void OptionButton::focusInEvent(QFocusEvent* event) {
+  // Qt makes the option that takes the focus the group's tab stop, even an
+  // option that a mouse press focused without choosing it.
+  WrappedCaption<QRadioButton>::focusInEvent(event);
+  KeepTabStopOnChosen();
+}
+
+void OptionButton::KeepTabStopOnChosen() {
+  for (QRadioButton* option : parentWidget()->findChildren<QRadioButton*>(Qt::FindDirectChildrenOnly)) {
+    option->setFocusPolicy(option->isChecked() ? Qt::StrongFocus : Qt::ClickFocus);
+  }
+}
+
+}  // namespace bankwright

@@ -1,0 +1,34 @@
+#pragma once
+
+// The windows are laid out in twips, 1/1440 inch: 15 of them make one logical
+// pixel at 96 dots per inch. Qt scales logical pixels on other screens, so
+// this one division is the only unit conversion the windows need.
+
+#include <QPoint>
+#include <QRect>
+
+namespace bankwright {
+
+inline constexpr int kTwipsPerPixel = 15;
+
+[[nodiscard]] constexpr int Twips(int twips) { return twips / kTwipsPerPixel; }
+
+struct TwipsPoint {
+  int x;
+  int y;
+
+  [[nodiscard]] constexpr QPoint Pixels() const { return {Twips(x), Twips(y)}; }
+};
+
+struct TwipsRect {
+  int left;
+  int top;
+  int width;
+  int height;
+
+  [[nodiscard]] constexpr QRect Pixels() const {
+    return {Twips(left), Twips(top), Twips(width), Twips(height)};
+  }
+};
+
+}  // namespace bankwright
