@@ -112,6 +112,12 @@ QWidget& CreateControl(const ControlRow& row, QWidget& window) {
   if (!row.visible) {
     control.hide();
   }
+  if (!row.accessibleName.empty()) {
+    control.setAccessibleName(ToQString(row.accessibleName));
+  }
+  if (!row.accessibleDescription.empty()) {
+    control.setAccessibleDescription(ToQString(row.accessibleDescription));
+  }
   return control;
 }
 

@@ -35,6 +35,10 @@ struct ControlRow {
   std::optional<int> maxCharacters{};
   bool initiallyOn = false;  // an option chosen or a box checked at start
   bool visible = true;
+  // For screen readers: what the control is for, where the caption does not
+  // say it alone, and for a field what it takes.
+  std::string_view accessibleName{};
+  std::string_view accessibleDescription{};
 };
 
 struct LineRow {

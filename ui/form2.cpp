@@ -31,6 +31,7 @@ Form2::Form2(QWidget& mainWindow) : QWidget(nullptr, kWindowFlags), mainWindow_(
   setAttribute(Qt::WA_DeleteOnClose);
   setObjectName(QStringLiteral("Form2"));
   setWindowTitle(ToQString(form2::kTitle));
+  setAccessibleName(ToQString(form2::kAccessibleName));
   setFont(ToFont(kWindowFont));
   setGeometry(form2::kArea.Pixels());
   PaintYellowOnGreen(*this);

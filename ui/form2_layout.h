@@ -10,8 +10,10 @@
 
 namespace bankwright::form2 {
 
-// Form2's own title, which no title bar ever shows.
+// Form2's own title, which no title bar ever shows; screen readers get a
+// name that says what the window is.
 inline constexpr std::string_view kTitle = "Form2";
+inline constexpr std::string_view kAccessibleName = "About Bankwright";
 
 // A fixed place on the screen, wherever the main window is.
 inline constexpr TwipsRect kArea{1680, 1845, 6240, 3540};
@@ -28,7 +30,8 @@ inline constexpr std::string_view kDescription =
 
 inline constexpr std::array kControls{
     ControlRow{.name = "Command1", .kind = ControlKind::PushButton, .content = "Exit",
-               .box = {960, 2640, 1215, 495}, .font = kButtonFont, .background = Rgb{128, 128, 128}},
+               .box = {960, 2640, 1215, 495}, .font = kButtonFont, .background = Rgb{128, 128, 128},
+               .accessibleName = "Close the About window"},
     ControlRow{.name = "Label1", .kind = ControlKind::Label, .content = "About the Program",
                .box = {360, 240, 1935, 255}, .font = kHeadingFont},
     ControlRow{.name = "Image1", .kind = ControlKind::Picture, .content = ":/icons/bankwright-32.png",

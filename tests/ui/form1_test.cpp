@@ -61,12 +61,8 @@ class MainWindowTest : public QObject {
   void Choose(const QString& option) { Find<QRadioButton>(*form_, qPrintable(option)).setChecked(true); }
 
  private slots:
-  void init() {
-    form_ = std::make_unique<Form1>();
-    form_->show();
-    QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
-  }
-  void cleanup() { form_.reset(); }
+  void init() { form_ = ShowMainWindow(); }
+  void cleanup() { CloseAllWindows(form_); }
 
   void startsWithDefaultMapHeaderAndEmptyFields() {
     QVERIFY(Find<QRadioButton>(*form_, "Option2").isChecked());

@@ -26,18 +26,6 @@ const QRect kPlace(112, 123, 416, 236);
 const QColor kDarkGreen(0, 128, 0);
 const QColor kYellow(255, 255, 0);
 
-QList<Form2*> OpenAboutWindows() {
-  QList<Form2*> windows;
-  for (QWidget* window : QApplication::topLevelWidgets()) {
-    if (auto* about = qobject_cast<Form2*>(window); about != nullptr && about->isVisible()) {
-      windows << about;
-    }
-  }
-  return windows;
-}
-
-void FinishDeletions() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
-
 // Records whether the main window was enabled when the About window went away.
 class HideWatcher : public QObject {
  public:
@@ -76,16 +64,8 @@ class AboutWindowTest : public QObject {
   }
 
  private slots:
-  void init() {
-    form_ = std::make_unique<Form1>();
-    form_->show();
-    QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
-  }
-  void cleanup() {
-    qDeleteAll(OpenAboutWindows());
-    form_.reset();
-    FinishDeletions();
-  }
+  void init() { form_ = ShowMainWindow(); }
+  void cleanup() { CloseAllWindows(form_); }
 
   void opensBesideADisabledMainWindow() {
     Form2& about = OpenAbout();

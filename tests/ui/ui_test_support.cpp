@@ -9,6 +9,33 @@
 
 namespace bankwright::test {
 
+std::unique_ptr<Form1> ShowMainWindow() {
+  auto mainWindow = std::make_unique<Form1>();
+  mainWindow->show();
+  if (!QTest::qWaitForWindowExposed(mainWindow.get())) {
+    qFatal("the main window was never exposed");
+  }
+  return mainWindow;
+}
+
+QList<Form2*> OpenAboutWindows() {
+  QList<Form2*> windows;
+  for (QWidget* window : QApplication::topLevelWidgets()) {
+    if (auto* about = qobject_cast<Form2*>(window); about != nullptr && about->isVisible()) {
+      windows << about;
+    }
+  }
+  return windows;
+}
+
+void FinishDeletions() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
+
+void CloseAllWindows(std::unique_ptr<Form1>& mainWindow) {
+  qDeleteAll(OpenAboutWindows());
+  mainWindow.reset();
+  FinishDeletions();
+}
+
 QString FocusName(const QWidget& window) {
   const QWidget* focus = window.focusWidget();
   return focus == nullptr ? QStringLiteral("(none)") : focus->objectName();

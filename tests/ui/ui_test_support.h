@@ -3,12 +3,28 @@
 // What the window tests share: finding controls by name, typing, pasting and
 // clicking as a user does, and catching the modal error box.
 
+#include <QList>
 #include <QMessageBox>
 #include <QString>
 #include <QWidget>
 #include <functional>
+#include <memory>
+
+#include "ui/form1.h"
+#include "ui/form2.h"
 
 namespace bankwright::test {
+
+// A fresh main window, shown and exposed.
+[[nodiscard]] std::unique_ptr<Form1> ShowMainWindow();
+
+[[nodiscard]] QList<Form2*> OpenAboutWindows();
+
+// Runs the deletions that closed windows left for the event loop.
+void FinishDeletions();
+
+// Deletes every About window and the main window.
+void CloseAllWindows(std::unique_ptr<Form1>& mainWindow);
 
 // The child control of that name; the test stops at once if there is none.
 template <typename Control = QWidget>
