@@ -19,7 +19,12 @@ LineControl::LineControl(const LineRow& row, QWidget& window)
 void LineControl::paintEvent(QPaintEvent* /*event*/) {
   QPainter painter(this);
   painter.setPen(QPen(colour_.value_or(palette().color(QPalette::WindowText)), width_));
-  painter.translate(-pos());
+  // A line of odd width runs through the middle of its pixels, so that it
+  // covers whole logical pixels at any scale, as the boxes beside it do. A
+  // 64th short of the middle (the rasterizer's finest step), so that a
+  // diagonal through pixel centres is not pushed into the next pixel.
+  const qreal middle = width_ % 2 == 1 ? 0.5 - 1.0 / 64 : 0.0;
+  painter.translate(QPointF(middle, middle) - QPointF(pos()));
   painter.drawLine(line_);
 }
 

@@ -11,7 +11,8 @@ ShapeControl::ShapeControl(QWidget& window) : QWidget(&window) {
 void ShapeControl::paintEvent(QPaintEvent* /*event*/) {
   QPainter painter(this);
   painter.setPen(palette().color(QPalette::WindowText));
-  painter.drawRect(rect().adjusted(0, 0, -1, -1));
+  // Through the middle of the box's outermost pixels, at any scale.
+  painter.drawRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5));
 }
 
 }  // namespace bankwright

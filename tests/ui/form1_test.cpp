@@ -153,10 +153,10 @@ class MainWindowTest : public QObject {
     const auto firstInkColumn = [&field](const QString& text) {
       field.setText(text);
       field.setCursorPosition(static_cast<int>(text.size()));
-      const QImage image = field.grab().toImage();
+      const QImage image = Render(field);
       for (int x = 0; x < image.width(); ++x) {
         for (int y = 0; y < image.height(); ++y) {
-          if (qGray(image.pixel(x, y)) < 128) {
+          if (IsDark(image.pixelColor(x, y))) {
             return x;
           }
         }
@@ -211,34 +211,27 @@ class MainWindowTest : public QObject {
     QFETCH(QPoint, from);
     QFETCH(QPoint, to);
     QFETCH(QColor, colour);
-    const QImage image = form_->grab().toImage();
+    const QImage image = Render(*form_);
     // A quarter, the middle and three quarters of the way along.
     for (const int quarter : {1, 2, 3}) {
       const QPoint point = from + (to - from) * quarter / 4;
-      QCOMPARE(image.pixelColor(point), colour);
+      QCOMPARE(ColourAt(image, point), colour);
     }
   }
 
   void textFieldsLieOnTheWhiteBoxesWithTheColonBetween() {
-    const QImage image = form_->grab().toImage();
+    const QImage image = Render(*form_);
     for (const char* field : {"Text1", "Text2", "Text3", "Text4"}) {
       const QRect box = Find(*form_, field).geometry();
-      QCOMPARE(image.pixelColor(box.center()), QColor(Qt::white));
+      QCOMPARE(ColourAt(image, box.center()), QColor(Qt::white));
     }
     for (const char* label : {"Label5", "Label6"}) {
       const QRect box = Find(*form_, label).geometry();
-      QCOMPARE(image.pixelColor(box.left(), box.center().y()), QColor(Qt::black));  // its border
-      QCOMPARE(image.pixelColor(box.right() - 2, box.bottom() - 2), QColor(Qt::white));
+      QCOMPARE(ColourAt(image, {box.left(), box.center().y()}), QColor(Qt::black));  // its border
+      QCOMPARE(ColourAt(image, box.bottomRight() - QPoint(2, 2)), QColor(Qt::white));
     }
     // " :" shows on the white box, between Text3 and Text4.
-    const QRect colon = Find(*form_, "Label7").geometry();
-    int ink = 0;
-    for (int x = colon.left(); x <= colon.right(); ++x) {
-      for (int y = colon.top(); y <= colon.bottom(); ++y) {
-        ink += qGray(image.pixel(x, y)) < 128 ? 1 : 0;
-      }
-    }
-    QVERIFY(ink >= 2);
+    QVERIFY(CountPixels(image, Find(*form_, "Label7").geometry(), IsDark) >= 2);
   }
 
   void typingTheSecondCharacterMovesOn_data() {

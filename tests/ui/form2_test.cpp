@@ -221,8 +221,8 @@ class AboutWindowTest : public QObject {
 
   void isDarkGreenWithYellowLabels() {
     Form2& about = OpenAbout();
-    const QImage image = about.grab().toImage();
-    QCOMPARE(image.pixelColor(2, 2), kDarkGreen);
+    const QImage image = Render(about);
+    QCOMPARE(ColourAt(image, {2, 2}), kDarkGreen);
     for (const QLabel* label : about.findChildren<QLabel*>()) {
       if (label->pixmap().isNull()) {
         QCOMPARE(label->palette().color(QPalette::WindowText), kYellow);
@@ -230,14 +230,8 @@ class AboutWindowTest : public QObject {
         QVERIFY(label->autoFillBackground());
       }
     }
-    const QRect heading = Find(about, "Label1").geometry();
-    int yellow = 0;
-    for (int x = heading.left(); x <= heading.right(); ++x) {
-      for (int y = heading.top(); y <= heading.bottom(); ++y) {
-        yellow += image.pixelColor(x, y) == kYellow ? 1 : 0;
-      }
-    }
-    QVERIFY(yellow > 20);
+    const auto isYellow = [](QColor colour) { return colour == kYellow; };
+    QVERIFY(CountPixels(image, Find(about, "Label1").geometry(), isYellow) > 20);
     QCOMPARE(Find(about, "Command1").palette().color(QPalette::Button), QColor(128, 128, 128));
   }
 

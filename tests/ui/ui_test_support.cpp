@@ -61,6 +61,27 @@ void Paste(QWidget& field, const QString& text) {
 
 void ClickWithMouse(QWidget& control) { QTest::mouseClick(&control, Qt::LeftButton); }
 
+QImage Render(QWidget& window) { return window.grab().toImage(); }
+
+QColor ColourAt(const QImage& image, QPoint logical) {
+  const QPointF centre = (QPointF(logical) + QPointF(0.5, 0.5)) * image.devicePixelRatio();
+  return image.pixelColor(static_cast<int>(centre.x()), static_cast<int>(centre.y()));
+}
+
+int CountPixels(const QImage& image, QRect logical, const std::function<bool(QColor)>& test) {
+  const qreal ratio = image.devicePixelRatio();
+  const QRect device = QRectF(QPointF(logical.topLeft()) * ratio, QSizeF(logical.size()) * ratio).toAlignedRect();
+  int count = 0;
+  for (int x = device.left(); x <= device.right(); ++x) {
+    for (int y = device.top(); y <= device.bottom(); ++y) {
+      count += test(image.pixelColor(x, y)) ? 1 : 0;
+    }
+  }
+  return count;
+}
+
+bool IsDark(QColor colour) { return qGray(colour.rgb()) < 128; }
+
 MessageBoxSeen DismissMessageBox(const QWidget& window, const std::function<void()>& action) {
   MessageBoxSeen seen;
   QTimer watcher;

@@ -3,6 +3,7 @@
 // What the window tests share: finding controls by name, typing, pasting and
 // clicking as a user does, and catching the modal error box.
 
+#include <QImage>
 #include <QList>
 #include <QMessageBox>
 #include <QString>
@@ -48,6 +49,17 @@ void TypeText(QWidget& field, const QString& text);
 void Paste(QWidget& field, const QString& text);
 
 void ClickWithMouse(QWidget& control);
+
+// The window as drawn, at the screen's device pixel ratio.
+[[nodiscard]] QImage Render(QWidget& window);
+
+// The colour of a logical pixel: the device pixel at its centre.
+[[nodiscard]] QColor ColourAt(const QImage& image, QPoint logical);
+
+// How many device pixels inside a logical rectangle pass the test.
+[[nodiscard]] int CountPixels(const QImage& image, QRect logical, const std::function<bool(QColor)>& test);
+
+[[nodiscard]] bool IsDark(QColor colour);
 
 struct MessageBoxSeen {
   bool shown = false;
