@@ -19,12 +19,13 @@ std::optional<int> HexDigitValue(char32_t character) {
 }
 
 std::optional<int> ReadHexField(std::string_view text) {
-  const std::size_t length = CharacterCount(text);
-  if (length != 2 && length != 4) {
-    return std::nullopt;
-  }
+  constexpr std::size_t kLongestField = 4;
+  std::size_t length = 0;
   int value = 0;
   while (!text.empty()) {
+    if (length == kLongestField) {
+      return std::nullopt;
+    }
     const DecodedCharacter decoded = DecodeFirstCharacter(text);
     const std::optional<int> digit = HexDigitValue(decoded.character);
     if (!digit) {
@@ -32,23 +33,25 @@ std::optional<int> ReadHexField(std::string_view text) {
     }
     value = value * 16 + *digit;
     text.remove_prefix(decoded.byteCount);
+    ++length;
+  }
+  if (length != 2 && length != kLongestField) {
+    return std::nullopt;
   }
   return value;
 }
 
 std::string HexText(int value) {
   static constexpr char kDigits[] = "0123456789ABCDEF";
-  auto remaining = static_cast<unsigned int>(value);
-  char reversed[sizeof(unsigned int) * 2];
-  std::size_t count = 0;
-  do {
-    reversed[count++] = kDigits[remaining % 16];
-    remaining /= 16;
-  } while (remaining != 0);
-  std::string text;
-  text.reserve(count);
-  while (count > 0) {
-    text.push_back(reversed[--count]);
+  const auto whole = static_cast<unsigned int>(value);
+  std::size_t digitCount = 1;
+  for (unsigned int rest = whole >> 4; rest != 0; rest >>= 4) {
+    ++digitCount;
+  }
+  std::string text(digitCount, '0');
+  unsigned int rest = whole;
+  for (auto digit = text.rbegin(); digit != text.rend(); ++digit, rest >>= 4) {
+    *digit = kDigits[rest & 0xF];
   }
   return text;
 }
@@ -56,8 +59,12 @@ std::string HexText(int value) {
 std::string PadLeftZeros(std::string_view text, int width) {
   const auto length = CharacterCount(text);
   const auto wanted = static_cast<std::size_t>(width < 0 ? 0 : width);
-  std::string padded(length < wanted ? wanted - length : 0, '0');
-  padded.append(text);
+  if (length >= wanted) {
+    return std::string(text);
+  }
+  const std::size_t zeros = wanted - length;
+  std::string padded(zeros + text.size(), '0');
+  text.copy(padded.data() + zeros, text.size());
   return padded;
 }
 

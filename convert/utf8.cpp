@@ -27,11 +27,8 @@ bool IsContinuation(unsigned char byte) { return (byte & 0xC0) == 0x80; }
 
 }  // namespace
 
-DecodedCharacter DecodeFirstCharacter(std::string_view text) {
+DecodedCharacter DecodeFirstMultiByteCharacter(std::string_view text) {
   const auto lead = static_cast<unsigned char>(text.front());
-  if (lead < 0x80) {
-    return {lead, 1};
-  }
   constexpr DecodedCharacter kInvalidByte{kInvalidCharacter, 1};
   for (const SequenceForm& form : kMultiByteForms) {
     if ((lead & form.leadMask) != form.leadBits) {

@@ -17,8 +17,15 @@ struct DecodedCharacter {
   std::size_t byteCount;  // 1 to 4, never 0, so a loop always advances
 };
 
-// The first character of a non-empty text.
-[[nodiscard]] DecodedCharacter DecodeFirstCharacter(std::string_view text);
+// The first character of a non-empty text whose first byte is not ASCII.
+[[nodiscard]] DecodedCharacter DecodeFirstMultiByteCharacter(std::string_view text);
+
+// The first character of a non-empty text. Field texts are nearly always
+// ASCII, so that case stays inline.
+[[nodiscard]] inline DecodedCharacter DecodeFirstCharacter(std::string_view text) {
+  const auto lead = static_cast<unsigned char>(text.front());
+  return lead < 0x80 ? DecodedCharacter{lead, 1} : DecodeFirstMultiByteCharacter(text);
+}
 
 [[nodiscard]] std::size_t CharacterCount(std::string_view text);
 
