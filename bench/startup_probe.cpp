@@ -4,10 +4,12 @@
 #include <QApplication>
 
 #include "bench/window_probe.h"
+#include "ui/application_setup.h"
 #include "ui/form1.h"
 
 int main(int argc, char* argv[]) {
   QApplication application(argc, argv);
+  bankwright::SetUpApplication();
   bankwright::Form1 form1;
   return bankwright::ShowUntilExposed(form1);
 }

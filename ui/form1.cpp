@@ -3,7 +3,9 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QIcon>
+#include <QImageReader>
 #include <QMessageBox>
+#include <QPixmap>
 #include <QPushButton>
 #include <QRadioButton>
 
@@ -32,10 +34,16 @@ Control& FindControl(const QWidget& window, std::string_view name) {
   return *control;
 }
 
+// Named as PNG, so that Qt need not load every image format plugin to find
+// out what the files are.
 QIcon ProgramIcon() {
   QIcon icon;
-  icon.addFile(QStringLiteral(":/icons/bankwright-16.png"));
-  icon.addFile(QStringLiteral(":/icons/bankwright-32.png"));
+  for (const QString& path : {QStringLiteral(":/icons/bankwright-16.png"),
+                              QStringLiteral(":/icons/bankwright-32.png")}) {
+    QImageReader reader(path, "png");
+    reader.setAutoDetectImageFormat(false);
+    icon.addPixmap(QPixmap::fromImage(reader.read()));
+  }
   return icon;
 }
 

@@ -1,9 +1,11 @@
 #include <QApplication>
 
+#include "ui/application_setup.h"
 #include "ui/form1.h"
 
 int main(int argc, char* argv[]) {
   QApplication application(argc, argv);
+  bankwright::SetUpApplication();
   bankwright::Form1 form1;
   form1.show();
   return QApplication::exec();

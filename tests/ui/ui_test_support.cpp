@@ -7,9 +7,13 @@
 #include <QTest>
 #include <QTimer>
 
+#include "ui/application_setup.h"
+
 namespace bankwright::test {
 
 std::unique_ptr<Form1> ShowMainWindow() {
+  // Once, as the program does before its first window.
+  [[maybe_unused]] static const bool setUp = (SetUpApplication(), true);
   auto mainWindow = std::make_unique<Form1>();
   mainWindow->show();
   if (!QTest::qWaitForWindowExposed(mainWindow.get())) {

@@ -17,6 +17,7 @@
 namespace bankwright::test {
 
 // A fresh main window, shown and exposed.
+// Sets the application up as the program does, the first time.
 [[nodiscard]] std::unique_ptr<Form1> ShowMainWindow();
 
 [[nodiscard]] QList<Form2*> OpenAboutWindows();
