@@ -8,6 +8,9 @@
 namespace bankwright {
 
 void SetUpApplication() {
+  // Lets desktop shells, Wayland ones included, match the windows to the
+  // installed desktop entry and its icon.
+  QGuiApplication::setDesktopFileName(QStringLiteral("org.bankwright.Bankwright"));
   // Every text field lays its text out in the application's font before it
   // takes the window's; with the window font as the default, start-up loads
   // one face fewer.

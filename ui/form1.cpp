@@ -118,6 +118,14 @@ void Form1::closeEvent(QCloseEvent* event) {
   QWidget::closeEvent(event);
 }
 
+void Form1::changeEvent(QEvent* event) {
+  QWidget::changeEvent(event);
+  if (event->type() == QEvent::ActivationChange && isActiveWindow() && !isEnabled() && about_) {
+    about_->raise();
+    about_->activateWindow();
+  }
+}
+
 TextField& Form1::Field(FieldId field) const { return *fields_.at(static_cast<std::size_t>(field)); }
 
 void Form1::Clear() {

@@ -110,6 +110,15 @@ class AboutWindowTest : public QObject {
     QVERIFY(form_->isVisible());
   }
 
+  void activatingTheMainWindowActivatesItInstead() {
+    Form2& about = OpenAbout();
+    QTRY_COMPARE(QApplication::activeWindow(), &about);
+    // As a window manager may on a click on the disabled window's frame.
+    form_->windowHandle()->requestActivate();
+    QTRY_COMPARE(QApplication::activeWindow(), &about);
+    QCOMPARE(QApplication::focusWidget(), &Find(about, "Command1"));
+  }
+
   void exitEnablesTheMainWindowThenCloses_data() {
     QTest::addColumn<int>("key");  // 0: the mouse
     QTest::newRow("mouse") << 0;
