@@ -1,5 +1,7 @@
 #include "convert/hex_field.h"
 
+#include <array>
+
 #include "convert/messages.h"
 #include "convert/utf8.h"
 
@@ -43,17 +45,15 @@ std::optional<int> ReadHexField(std::string_view text) {
 
 std::string HexText(int value) {
   static constexpr char kDigits[] = "0123456789ABCDEF";
-  const auto whole = static_cast<unsigned int>(value);
-  std::size_t digitCount = 1;
-  for (unsigned int rest = whole >> 4; rest != 0; rest >>= 4) {
-    ++digitCount;
-  }
-  std::string text(digitCount, '0');
-  unsigned int rest = whole;
-  for (auto digit = text.rbegin(); digit != text.rend(); ++digit, rest >>= 4) {
-    *digit = kDigits[rest & 0xF];
-  }
-  return text;
+  constexpr std::size_t kMostDigits = sizeof(unsigned int) * 2;
+  std::array<char, kMostDigits> digits{};
+  auto first = digits.end();
+  auto rest = static_cast<unsigned int>(value);
+  do {
+    *--first = kDigits[rest & 0xF];
+    rest >>= 4;
+  } while (rest != 0);
+  return {first, digits.end()};
 }
 
 std::string PadLeftZeros(std::string_view text, int width) {
