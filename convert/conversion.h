@@ -4,7 +4,10 @@
 // shows the same byte. They reach the main window only through ConversionView,
 // so they build and run without any windowing toolkit.
 
+#include <array>
+#include <cstddef>
 #include <string>
+#include <string_view>
 
 namespace bankwright {
 
@@ -13,6 +16,16 @@ enum class MapKind { LoRom00, LoRom80, HiRom };
 // The main window's five text fields by control name: ROM bank, ROM low word,
 // SNES bank, SNES address, and the hidden scratch field.
 enum class FieldId { Text1, Text2, Text3, Text4, Text5 };
+
+inline constexpr std::array kFieldIds{FieldId::Text1, FieldId::Text2, FieldId::Text3, FieldId::Text4,
+                                      FieldId::Text5};
+
+// The control name, which is also the field's object name on the main window.
+[[nodiscard]] constexpr std::string_view FieldName(FieldId field) {
+  constexpr std::array<std::string_view, kFieldIds.size()> kNames{"Text1", "Text2", "Text3", "Text4",
+                                                                  "Text5"};
+  return kNames[static_cast<std::size_t>(field)];
+}
 
 class ConversionView {
  public:
