@@ -2,7 +2,7 @@
 
 #include <QApplication>
 
-#include "ui/control_factory.h"
+#include "ui/qt_conversions.h"
 #include "ui/window_font.h"
 
 namespace bankwright {
@@ -11,9 +11,8 @@ void SetUpApplication() {
   // Lets desktop shells, Wayland ones included, match the windows to the
   // installed desktop entry and its icon.
   QGuiApplication::setDesktopFileName(QStringLiteral("org.bankwright.Bankwright"));
-  // Every text field lays its text out in the application's font before it
-  // takes the window's; with the window font as the default, start-up loads
-  // one face fewer.
+  // The one place the windows' font is set: every window and control takes
+  // it from here, and a text field lays its text out in it from the start.
   QApplication::setFont(ToFont(kWindowFont));
 }
 

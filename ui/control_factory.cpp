@@ -1,5 +1,6 @@
 #include "ui/control_factory.h"
 
+#include <QButtonGroup>
 #include <QLabel>
 #include <QPixmap>
 #include <QWidget>
@@ -7,6 +8,7 @@
 #include "ui/line_control.h"
 #include "ui/option_button.h"
 #include "ui/push_button.h"
+#include "ui/qt_conversions.h"
 #include "ui/shape_control.h"
 #include "ui/text_field.h"
 
@@ -77,10 +79,10 @@ Button& CreateButton(const ControlRow& row, Button& button) {
   return button;
 }
 
-QWidget& CreateWidget(const ControlRow& row, QWidget& window) {
+QWidget& CreateWidget(const ControlRow& row, QWidget& window, QButtonGroup& options) {
   switch (row.kind) {
     case ControlKind::OptionButton:
-      return CreateButton(row, *new OptionButton(window));
+      return CreateButton(row, *new OptionButton(window, options));
     case ControlKind::CheckBox:
       return CreateButton(row, *new CheckBox(&window));
     case ControlKind::PushButton:
@@ -97,8 +99,8 @@ QWidget& CreateWidget(const ControlRow& row, QWidget& window) {
   Q_UNREACHABLE();
 }
 
-QWidget& CreateControl(const ControlRow& row, QWidget& window) {
-  QWidget& control = CreateWidget(row, window);
+QWidget& CreateControl(const ControlRow& row, QWidget& window, QButtonGroup& options) {
+  QWidget& control = CreateWidget(row, window, options);
   control.setObjectName(ToQString(row.name));
   control.setGeometry(row.box.Pixels());
   if (row.font) {
@@ -123,35 +125,35 @@ QWidget& CreateControl(const ControlRow& row, QWidget& window) {
 
 }  // namespace
 
-QString ToQString(std::string_view text) {
-  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+QWidget* CreatedControls::Find(std::string_view name) const {
+  for (const auto& [rowName, control] : byName_) {
+    if (rowName == name) {
+      return control;
+    }
+  }
+  return nullptr;
 }
 
-QColor ToColor(Rgb colour) { return {colour.red, colour.green, colour.blue}; }
-
-QFont ToFont(const FontSpec& spec) {
-  QFont font(ToQString(spec.family));
-  font.setPointSizeF(spec.pointSize);
-  font.setBold(spec.bold);
-  return font;
-}
-
-void CreateControls(std::span<const ControlRow> rows, QWidget& window) {
+CreatedControls CreateControls(std::span<const ControlRow> rows, QWidget& window) {
+  auto& options = *new QButtonGroup(&window);
+  std::vector<std::pair<std::string_view, QWidget*>> byName;
   for (const ControlRow& row : rows) {
     if (!TakesInput(row.kind)) {
-      CreateControl(row, window);
+      byName.emplace_back(row.name, &CreateControl(row, window, options));
     }
   }
   QWidget* previous = nullptr;
   for (const ControlRow& row : rows) {
     if (TakesInput(row.kind)) {
-      QWidget* control = &CreateControl(row, window);
+      QWidget* control = &CreateControl(row, window, options);
+      byName.emplace_back(row.name, control);
       if (previous != nullptr) {
         QWidget::setTabOrder(previous, control);
       }
       previous = control;
     }
   }
+  return {std::move(byName), options};
 }
 
 void CreateLines(std::span<const LineRow> rows, QWidget& window) {

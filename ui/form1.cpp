@@ -1,5 +1,6 @@
 #include "ui/form1.h"
 
+#include <QButtonGroup>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QIcon>
@@ -13,8 +14,8 @@
 #include "ui/field_navigation.h"
 #include "ui/form1_layout.h"
 #include "ui/form2.h"
+#include "ui/qt_conversions.h"
 #include "ui/text_field.h"
-#include "ui/window_font.h"
 
 namespace bankwright {
 namespace {
@@ -24,15 +25,14 @@ namespace {
 constexpr Qt::WindowFlags kWindowFlags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                                          Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
 
-// The control names of the fields, by FieldId.
-constexpr std::array<std::string_view, 5> kFieldNames{"Text1", "Text2", "Text3", "Text4", "Text5"};
+struct MapOption {
+  std::string_view name;
+  MapKind map;
+};
 
-template <typename Control>
-Control& FindControl(const QWidget& window, std::string_view name) {
-  auto* control = window.findChild<Control*>(ToQString(name), Qt::FindDirectChildrenOnly);
-  Q_ASSERT(control != nullptr);
-  return *control;
-}
+// Each map option's id in the window's option group.
+constexpr std::array kMapOptions{MapOption{"Option2", MapKind::LoRom00}, MapOption{"Option3", MapKind::LoRom80},
+                                 MapOption{"Option4", MapKind::HiRom}};
 
 // Named as PNG, so that Qt need not load every image format plugin to find
 // out what the files are.
@@ -53,7 +53,6 @@ Form1::Form1(QWidget* parent) : QWidget(parent, kWindowFlags) {
   setObjectName(QStringLiteral("Form1"));
   setWindowTitle(ToQString(form1::kTitle));
   setWindowIcon(ProgramIcon());
-  setFont(ToFont(kWindowFont));
   // The client area's geometry, not the frame's: the window manager puts the
   // frame round it.
   const QRect clientArea = form1::kClientArea.Pixels();
@@ -61,25 +60,25 @@ Form1::Form1(QWidget* parent) : QWidget(parent, kWindowFlags) {
   setFixedSize(clientArea.size());
 
   CreateLines(form1::kLines, *this);
-  CreateControls(form1::kControls, *this);
+  const CreatedControls controls = CreateControls(form1::kControls, *this);
 
-  for (std::size_t index = 0; index < kFieldNames.size(); ++index) {
-    fields_[index] = &FindControl<TextField>(*this, kFieldNames[index]);
+  for (const FieldId field : kFieldIds) {
+    fields_.at(static_cast<std::size_t>(field)) = &controls.Get<TextField>(FieldName(field));
   }
-  option3_ = &FindControl<QRadioButton>(*this, "Option3");
-  option4_ = &FindControl<QRadioButton>(*this, "Option4");
-  check1_ = &FindControl<QCheckBox>(*this, "Check1");
+  mapOptions_ = &controls.Options();
+  for (const MapOption& option : kMapOptions) {
+    mapOptions_->setId(&controls.Get<QRadioButton>(option.name), static_cast<int>(option.map));
+  }
+  check1_ = &controls.Get<QCheckBox>("Check1");
 
-  connect(&FindControl<QPushButton>(*this, "Command1"), &QPushButton::clicked, this,
-          [this] { RomToSnes(*this); });
-  connect(&FindControl<QPushButton>(*this, "Command2"), &QPushButton::clicked, this,
-          [this] { SnesToRom(*this); });
-  connect(&FindControl<QPushButton>(*this, "Command3"), &QPushButton::clicked, this, &Form1::Clear);
-  connect(&FindControl<QPushButton>(*this, "Command4"), &QPushButton::clicked, this, &Form1::OpenAbout);
+  connect(&controls.Get<QPushButton>("Command1"), &QPushButton::clicked, this, [this] { RomToSnes(*this); });
+  connect(&controls.Get<QPushButton>("Command2"), &QPushButton::clicked, this, [this] { SnesToRom(*this); });
+  connect(&controls.Get<QPushButton>("Command3"), &QPushButton::clicked, this, &Form1::Clear);
+  connect(&controls.Get<QPushButton>("Command4"), &QPushButton::clicked, this, &Form1::OpenAbout);
   ConnectFieldNavigation(Field(FieldId::Text1), Field(FieldId::Text2));
   ConnectFieldNavigation(Field(FieldId::Text3), Field(FieldId::Text4));
 
-  FindControl<QRadioButton>(*this, "Option2").setFocus(Qt::OtherFocusReason);
+  controls.Get<QRadioButton>("Option2").setFocus(Qt::OtherFocusReason);
 }
 
 Form1::~Form1() { delete about_; }
@@ -91,11 +90,11 @@ void Form1::SetFieldText(FieldId field, const std::string& text) {
 }
 
 MapKind Form1::ChosenMap() const {
-  if (option4_->isChecked()) {
-    return MapKind::HiRom;
-  }
-  if (option3_->isChecked()) {
-    return MapKind::LoRom80;
+  // Option4 before Option3, as the conversions expect.
+  for (const MapKind map : {MapKind::HiRom, MapKind::LoRom80}) {
+    if (mapOptions_->button(static_cast<int>(map))->isChecked()) {
+      return map;
+    }
   }
   return MapKind::LoRom00;
 }

@@ -6,8 +6,8 @@
 
 #include "convert/conversion.h"
 
+class QButtonGroup;
 class QCheckBox;
-class QRadioButton;
 
 namespace bankwright {
 
@@ -43,9 +43,8 @@ class Form1 final : public QWidget, public ConversionView {
   void Clear();
   void OpenAbout();
 
-  std::array<TextField*, 5> fields_{};  // by FieldId
-  QRadioButton* option3_ = nullptr;
-  QRadioButton* option4_ = nullptr;
+  std::array<TextField*, kFieldIds.size()> fields_{};  // by FieldId
+  QButtonGroup* mapOptions_ = nullptr;  // the MapKind as each option's id
   QCheckBox* check1_ = nullptr;
   QPointer<Form2> about_;
 };

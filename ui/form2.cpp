@@ -7,7 +7,7 @@
 
 #include "ui/control_factory.h"
 #include "ui/form2_layout.h"
-#include "ui/window_font.h"
+#include "ui/qt_conversions.h"
 
 namespace bankwright {
 namespace {
@@ -15,12 +15,13 @@ namespace {
 // No border, no title bar, no task-bar entry.
 constexpr Qt::WindowFlags kWindowFlags = Qt::Tool | Qt::FramelessWindowHint;
 
-void PaintYellowOnGreen(QWidget& widget) {
-  QPalette palette = widget.palette();
+// Its children take the colours from it.
+void PaintYellowOnGreen(QWidget& window) {
+  QPalette palette = window.palette();
   palette.setColor(QPalette::Window, ToColor(form2::kDarkGreen));
   palette.setColor(QPalette::WindowText, ToColor(form2::kYellow));
-  widget.setPalette(palette);
-  widget.setAutoFillBackground(true);
+  window.setPalette(palette);
+  window.setAutoFillBackground(true);
 }
 
 }  // namespace
@@ -32,21 +33,21 @@ Form2::Form2(QWidget& mainWindow) : QWidget(nullptr, kWindowFlags), mainWindow_(
   setObjectName(QStringLiteral("Form2"));
   setWindowTitle(ToQString(form2::kTitle));
   setAccessibleName(ToQString(form2::kAccessibleName));
-  setFont(ToFont(kWindowFont));
   setGeometry(form2::kArea.Pixels());
   PaintYellowOnGreen(*this);
 
-  CreateControls(form2::kControls, *this);
+  const CreatedControls controls = CreateControls(form2::kControls, *this);
+  // Each label paints its own green, as a classic label does.
   for (QLabel* label : findChildren<QLabel*>(Qt::FindDirectChildrenOnly)) {
-    PaintYellowOnGreen(*label);
+    label->setAutoFillBackground(true);
   }
 
   winId();
   windowHandle()->setTransientParent(mainWindow.window()->windowHandle());
   mainWindow.setEnabled(false);
-  auto* exitButton = findChild<QPushButton*>(QStringLiteral("Command1"));
-  exitButton->setFocus(Qt::OtherFocusReason);
-  connect(exitButton, &QPushButton::clicked, this, &QWidget::close);
+  auto& exitButton = controls.Get<QPushButton>("Command1");
+  exitButton.setFocus(Qt::OtherFocusReason);
+  connect(&exitButton, &QPushButton::clicked, this, &QWidget::close);
 }
 
 void Form2::closeEvent(QCloseEvent* event) {

@@ -2,13 +2,14 @@
 
 #include <QPainter>
 
+#include "ui/qt_conversions.h"
+
 namespace bankwright {
 
 LineControl::LineControl(const LineRow& row, QWidget& window)
     : QWidget(&window),
       line_(row.from.Pixels(), row.to.Pixels()),
-      colour_(row.colour ? std::optional(QColor(row.colour->red, row.colour->green, row.colour->blue))
-                         : std::nullopt),
+      colour_(row.colour ? std::optional(ToColor(*row.colour)) : std::nullopt),
       width_(row.width) {
   setAttribute(Qt::WA_TransparentForMouseEvents);
   // Room for the pen's width and its square caps on every side.

@@ -1,8 +1,11 @@
 #include "ui/option_button.h"
 
+#include <QButtonGroup>
+
 namespace bankwright {
 
-OptionButton::OptionButton(QWidget& parent) : WrappedCaption<QRadioButton>(&parent) {
+OptionButton::OptionButton(QWidget& parent, QButtonGroup& group) : WrappedCaption<QRadioButton>(&parent) {
+  group.addButton(this);
   connect(this, &QAbstractButton::toggled, this, [this] { KeepTabStopOnChosen(); });
   KeepTabStopOnChosen();
 }
@@ -15,7 +18,7 @@ void OptionButton::focusInEvent(QFocusEvent* event) {
 }
 
 void OptionButton::KeepTabStopOnChosen() {
-  for (QRadioButton* option : parentWidget()->findChildren<QRadioButton*>(Qt::FindDirectChildrenOnly)) {
+  for (QAbstractButton* option : group()->buttons()) {
     option->setFocusPolicy(option->isChecked() ? Qt::StrongFocus : Qt::ClickFocus);
   }
 }

@@ -2,14 +2,16 @@
 
 #include "ui/wrapped_caption.h"
 
+class QButtonGroup;
+
 namespace bankwright {
 
-// One option of its window's option group, which is every option button with
-// the same parent. Tab reaches the group at its chosen option, however the
-// choice was made; the arrow keys move the choice.
+// One option of its window's option group. Tab reaches the group at its
+// chosen option, however the choice was made; the arrow keys move the choice
+// among the group's options.
 class OptionButton final : public WrappedCaption<QRadioButton> {
  public:
-  explicit OptionButton(QWidget& parent);
+  OptionButton(QWidget& parent, QButtonGroup& group);
 
  protected:
   void focusInEvent(QFocusEvent* event) override;
