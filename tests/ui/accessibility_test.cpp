@@ -8,6 +8,7 @@
 #include "ui/form1.h"
 #include "ui_test_support.h"
 
+using bankwright::FieldId;
 using bankwright::Form1;
 using bankwright::Form2;
 using namespace bankwright::test;
@@ -40,8 +41,8 @@ class AccessibilityTest : public QObject {
       QTest::newRow(option) << QAccessible::RadioButton;
     }
     QTest::newRow("Check1") << QAccessible::CheckBox;
-    for (const char* field : {"Text1", "Text2", "Text3", "Text4"}) {
-      QTest::newRow(field) << QAccessible::EditableText;
+    for (const FieldId field : kAddressFields) {
+      QTest::newRow(qPrintable(ObjectName(field))) << QAccessible::EditableText;
     }
     for (const char* button : {"Command1", "Command2", "Command3", "Command4"}) {
       QTest::newRow(button) << QAccessible::PushButton;

@@ -11,6 +11,7 @@
 #include <QRadioButton>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTestEventList>
 #include <QTimer>
 #include <memory>
 
@@ -34,7 +35,11 @@ const QString kTooSmall = QStringLiteral(
 const QString kAddressBelowRom = QStringLiteral("You must enter an address within the $8000-$FFFF range.");
 const QString kHiRomBankTooLow = QStringLiteral("65c816 address not high enough! Must be greater than $C0:0000.");
 
-const QStringList kFields{"Text1", "Text2", "Text3", "Text4", "Text5"};
+// One way text comes into a field, in one event a piece.
+using Insertion = void (*)(QWidget& field, const QString& piece);
+
+// Keys straight into the field, wherever the focus went.
+void PressKeys(QWidget& field, const QString& piece) { QTest::keyClicks(&field, piece); }
 
 }  // namespace
 
@@ -45,18 +50,30 @@ class MainWindowTest : public QObject {
   std::unique_ptr<Form1> form_;
 
   QLineEdit& Field(const QString& name) const { return Find<QLineEdit>(*form_, qPrintable(name)); }
+  QLineEdit& Field(FieldId field) const { return Field(ObjectName(field)); }
   QStringList FieldTexts() const {
     QStringList texts;
-    for (const QString& name : kFields) {
-      texts << Field(name).text();
+    for (const FieldId field : bankwright::kFieldIds) {
+      texts << Field(field).text();
     }
     return texts;
   }
   // Fills the fields as a program write does; the change rules run.
   void Fill(const QStringList& texts) {
     for (qsizetype index = 0; index < texts.size(); ++index) {
-      Field(kFields[index]).setText(texts[index]);
+      Field(bankwright::kFieldIds.at(static_cast<std::size_t>(index))).setText(texts[index]);
     }
+  }
+  // Events with no control named go to whatever has the focus at each one.
+  QWidget* Target(const QString& name) const { return name.isEmpty() ? nullptr : &Find(*form_, qPrintable(name)); }
+  QStringList ChosenOptions() const {
+    QStringList chosen;
+    for (const char* option : {"Option2", "Option3", "Option4"}) {
+      if (Find<QRadioButton>(*form_, option).isChecked()) {
+        chosen << option;
+      }
+    }
+    return chosen;
   }
   void Choose(const QString& option) { Find<QRadioButton>(*form_, qPrintable(option)).setChecked(true); }
 
@@ -221,8 +238,8 @@ class MainWindowTest : public QObject {
 
   void textFieldsLieOnTheWhiteBoxesWithTheColonBetween() {
     const QImage image = Render(*form_);
-    for (const char* field : {"Text1", "Text2", "Text3", "Text4"}) {
-      const QRect box = Find(*form_, field).geometry();
+    for (const FieldId field : kAddressFields) {
+      const QRect box = Field(field).geometry();
       QCOMPARE(ColourAt(image, box.center()), QColor(Qt::white));
     }
     for (const char* label : {"Label5", "Label6"}) {
@@ -254,68 +271,69 @@ class MainWindowTest : public QObject {
     QCOMPARE(FocusName(*form_), word);
   }
 
-  void typingStopsAtTheLimit_data() {
-    QTest::addColumn<QString>("field");
-    QTest::addColumn<QString>("typed");
-    QTest::addColumn<QString>("kept");
-    QTest::newRow("Text1") << "Text1" << "123" << "12";
-    QTest::newRow("Text2") << "Text2" << "12345" << "1234";
-    QTest::newRow("Text3") << "Text3" << "abc" << "ab";
-    QTest::newRow("Text4") << "Text4" << "abcde" << "abcd";
-  }
-  void typingStopsAtTheLimit() {
-    QFETCH(QString, field);
-    QFETCH(QString, typed);
-    QFETCH(QString, kept);
-    QSignalSpy changes(&Field(field), &QLineEdit::textChanged);
-    QTest::keyClicks(&Field(field), typed);  // straight into the field, wherever the focus went
-    QCOMPARE(Field(field).text(), kept);
-    QCOMPARE(changes.count(), kept.size());  // the refused key changed nothing
-  }
-
-  void typedCharactersCountWhole() {
-    for (int count = 0; count < 3; ++count) {
-      TypeText(Field("Text1"), QStringLiteral("\U0001F600"));
-    }
-    QCOMPARE(Field("Text1").text(), QStringLiteral("\U0001F600\U0001F600"));
-    QCOMPARE(FocusName(*form_), QStringLiteral("Text2"));
-  }
-
-  void pastingStopsAtTheLimit_data() {
+  // Typed keys, an input method's text and a paste all stop at the field's
+  // limit, counting a surrogate pair as one character. Each piece is one
+  // event; a refused one changes nothing and reports no change.
+  void insertionsStopAtTheLimit_data() {
+    QTest::addColumn<Insertion>("insertion");
     QTest::addColumn<QString>("field");
     QTest::addColumn<QString>("before");
     QTest::addColumn<int>("cursor");
     QTest::addColumn<bool>("selectAll");
-    QTest::addColumn<QString>("clipboard");
+    QTest::addColumn<QStringList>("pieces");
     QTest::addColumn<QString>("after");
-    QTest::newRow("long digits into an empty Text2") << "Text2" << "" << 0 << false << "123456" << "1234";
-    QTest::newRow("into the middle of Text4") << "Text4" << "12" << 1 << false << "XYZ" << "1XY2";
-    QTest::newRow("over a selection in Text3") << "Text3" << "AB" << 2 << true << "CDE" << "CD";
-    QTest::newRow("emoji count as one character") << "Text1" << "" << 0 << false
-                                                  << "\U0001F600\U0001F600\U0001F600"
-                                                  << "\U0001F600\U0001F600";
-    QTest::newRow("a cut never splits an emoji") << "Text1" << "A" << 1 << false << "\U0001F600B"
-                                                 << "A\U0001F600";
-    QTest::newRow("nothing fits into a full Text2") << "Text2" << "ABCD" << 4 << false << "E" << "ABCD";
+    QTest::addColumn<int>("changes");
+    QTest::addColumn<QString>("focus");
+    const QString emoji = QStringLiteral("\U0001F600");
+    QTest::newRow("keys into Text1") << &PressKeys << "Text1" << "" << 0 << false << QStringList{"1", "2", "3"}
+                                     << "12" << 2 << "Text2";
+    QTest::newRow("keys into Text2") << &PressKeys << "Text2" << "" << 0 << false
+                                     << QStringList{"1", "2", "3", "4", "5"} << "1234" << 4 << "Option2";
+    QTest::newRow("keys into Text3") << &PressKeys << "Text3" << "" << 0 << false << QStringList{"a", "b", "c"}
+                                     << "ab" << 2 << "Text4";
+    QTest::newRow("keys into Text4") << &PressKeys << "Text4" << "" << 0 << false
+                                     << QStringList{"a", "b", "c", "d", "e"} << "abcd" << 4 << "Option2";
+    QTest::newRow("input method: emoji count whole")
+        << &TypeText << "Text1" << "" << 0 << false << QStringList{emoji, emoji, emoji}
+        << emoji + emoji << 2 << "Text2";
+    QTest::newRow("paste: long digits into an empty Text2") << &Paste << "Text2" << "" << 0 << false
+                                                            << QStringList{"123456"} << "1234" << 1 << "Option2";
+    QTest::newRow("paste: into the middle of Text4") << &Paste << "Text4" << "12" << 1 << false
+                                                     << QStringList{"XYZ"} << "1XY2" << 1 << "Option2";
+    QTest::newRow("paste: over a selection in Text3") << &Paste << "Text3" << "AB" << 2 << true
+                                                      << QStringList{"CDE"} << "CD" << 1 << "Text4";
+    QTest::newRow("paste: emoji count as one character") << &Paste << "Text1" << "" << 0 << false
+                                                         << QStringList{emoji + emoji + emoji} << emoji + emoji
+                                                         << 1 << "Text2";
+    QTest::newRow("paste: a cut never splits an emoji") << &Paste << "Text1" << "A" << 1 << false
+                                                        << QStringList{emoji + "B"} << "A" + emoji << 1 << "Text2";
+    QTest::newRow("paste: nothing fits into a full Text2") << &Paste << "Text2" << "ABCD" << 4 << false
+                                                           << QStringList{"E"} << "ABCD" << 0 << "Option2";
   }
-  void pastingStopsAtTheLimit() {
+  void insertionsStopAtTheLimit() {
+    QFETCH(Insertion, insertion);
     QFETCH(QString, field);
     QFETCH(QString, before);
     QFETCH(int, cursor);
     QFETCH(bool, selectAll);
-    QFETCH(QString, clipboard);
+    QFETCH(QStringList, pieces);
     QFETCH(QString, after);
+    QFETCH(int, changes);
+    QFETCH(QString, focus);
     QLineEdit& edit = Field(field);
     edit.setText(before);
     edit.setCursorPosition(cursor);
     if (selectAll) {
       edit.selectAll();
     }
-    QSignalSpy changes(&edit, &QLineEdit::textChanged);
-    Paste(edit, clipboard);
+    QSignalSpy changeSpy(&edit, &QLineEdit::textChanged);
+    for (const QString& piece : pieces) {
+      insertion(edit, piece);
+    }
     QCOMPARE(edit.text(), after);
     QVERIFY(edit.text().isValidUtf16());
-    QCOMPARE(changes.count(), after == before ? 0 : 1);
+    QCOMPARE(changeSpy.count(), changes);
+    QCOMPARE(FocusName(*form_), focus);
   }
 
   void text5TakesAnyLength() {
@@ -359,68 +377,73 @@ class MainWindowTest : public QObject {
     QCOMPARE(FocusName(*form_), focus);  // already inside the write
   }
 
+  // Only a click, a press and release inside the field, runs the rules.
   void mouseClickRules_data() {
-    QTest::addColumn<QString>("clicked");
     QTest::addColumn<QString>("bank");
     QTest::addColumn<QString>("word");
     QTest::addColumn<QString>("bankText");
     QTest::addColumn<QString>("wordText");
+    QTest::addColumn<QString>("start");   // the control with the focus before the events
+    QTest::addColumn<QString>("target");  // none: the events go to the focus
+    QTest::addColumn<QTestEventList>("events");
     QTest::addColumn<QString>("focus");
+    QTestEventList click;
+    click.addMouseClick(Qt::LeftButton);
+    QTestEventList pressReleasedOutside;  // both address boxes' words are 495 by 195 twips
+    pressReleasedOutside.addMousePress(Qt::LeftButton);
+    pressReleasedOutside.addMouseRelease(Qt::LeftButton, {}, QPoint(Pixels(495) + 20, Pixels(195) / 2));
+    QTestEventList shiftTab;
+    shiftTab.addKeyClick(Qt::Key_Backtab);
     const std::pair<QString, QString> boxes[] = {{"Text1", "Text2"}, {"Text3", "Text4"}};
     for (const auto& box : boxes) {
       const QString& bank = box.first;
       const QString& word = box.second;
-      const auto row = [&](const char* what, const QString& clicked, const char* bankText,
-                           const char* wordText, const QString& focus) {
-        QTest::addRow("%s: %s", qPrintable(clicked), what)
-            << clicked << bank << word << QString(bankText) << QString(wordText) << focus;
+      const auto row = [&](const char* what, const QString& start, const QString& target,
+                           const QTestEventList& events, const char* bankText, const char* wordText,
+                           const QString& focus) {
+        QTest::addRow("%s: %s", qPrintable(target.isEmpty() ? start : target), what)
+            << bank << word << QString(bankText) << QString(wordText) << start << target << events << focus;
       };
-      row("empty word goes back to an empty bank", word, "", "", bank);
-      row("empty word goes back to a full bank", word, "12", "", bank);
-      row("word with text keeps the focus", word, "12", "3", word);
+      const auto clickRow = [&](const char* what, const QString& clicked, const char* bankText,
+                                const char* wordText, const QString& focus) {
+        row(what, "Command3", clicked, click, bankText, wordText, focus);
+      };
+      clickRow("empty word goes back to an empty bank", word, "", "", bank);
+      clickRow("empty word goes back to a full bank", word, "12", "", bank);
+      clickRow("word with text keeps the focus", word, "12", "3", word);
       for (const char* wordText : {"", "1", "12", "123"}) {
-        row(qPrintable(QStringLiteral("full bank moves on to word \"%1\"").arg(wordText)), bank, "12",
-            wordText, word);
+        clickRow(qPrintable(QStringLiteral("full bank moves on to word \"%1\"").arg(wordText)), bank, "12",
+                 wordText, word);
       }
-      row("full bank stays with a full word", bank, "12", "1234", bank);
-      row("bank of one character keeps the focus", bank, "1", "", bank);
-      row("empty bank keeps the focus", bank, "", "", bank);
+      clickRow("full bank stays with a full word", bank, "12", "1234", bank);
+      clickRow("bank of one character keeps the focus", bank, "1", "", bank);
+      clickRow("empty bank keeps the focus", bank, "", "", bank);
+      row("a click already in the field counts too", word, word, click, "12", "", bank);
+      row("a press released outside is no click", "Command3", word, pressReleasedOutside, "", "", word);
+      row("Shift+Tab back to a full bank is no click", word, "", shiftTab, "12", "", bank);
     }
   }
   void mouseClickRules() {
-    QFETCH(QString, clicked);
     QFETCH(QString, bank);
     QFETCH(QString, word);
     QFETCH(QString, bankText);
     QFETCH(QString, wordText);
+    QFETCH(QString, start);
+    QFETCH(QString, target);
+    QFETCH(QTestEventList, events);
     QFETCH(QString, focus);
     Field(bank).setText(bankText);
     Field(word).setText(wordText);
-    Find(*form_, "Command3").setFocus();
-    ClickWithMouse(Field(clicked));
+    Find(*form_, qPrintable(start)).setFocus();
+    events.simulate(Target(target));
     QCOMPARE(FocusName(*form_), focus);
   }
 
-  void aClickAlreadyInTheFieldCountsToo() {
-    Field("Text1").setText("12");  // moves on to the empty Text2
-    QCOMPARE(FocusName(*form_), QStringLiteral("Text2"));
-    ClickWithMouse(Field("Text2"));
-    QCOMPARE(FocusName(*form_), QStringLiteral("Text1"));
-  }
-
-  void focusChangesRunNoClickRule() {
+  void focusGivenByTheProgramRunsNoClickRule() {
     Field("Text1").setText("12");  // full bank, empty word: a click would move on
-    QTest::keyClick(form_->focusWidget(), Qt::Key_Backtab);
-    QCOMPARE(FocusName(*form_), QStringLiteral("Text1"));
+    QCOMPARE(FocusName(*form_), QStringLiteral("Text2"));
     form_->FocusField(FieldId::Text1);
     QCOMPARE(FocusName(*form_), QStringLiteral("Text1"));
-  }
-
-  void aPressReleasedOutsideIsNoClick() {
-    QLineEdit& word = Field("Text2");
-    QTest::mousePress(&word, Qt::LeftButton, {}, word.rect().center());
-    QTest::mouseRelease(&word, Qt::LeftButton, {}, QPoint(word.width() + 20, word.height() / 2));
-    QCOMPARE(FocusName(*form_), QStringLiteral("Text2"));
   }
 
   void clearEmptiesTheFourFieldsOnly_data() {
@@ -464,32 +487,32 @@ class MainWindowTest : public QObject {
   }
 
   void tabReachesTheGroupAtItsChosenOption_data() {
-    QTest::addColumn<QString>("how");
-    QTest::newRow("mouse") << "mouse";
-    QTest::newRow("arrow keys") << "arrows";
-    QTest::newRow("program") << "program";
-    QTest::newRow("pressed but not chosen") << "press";
+    QTest::addColumn<QString>("chosenByProgram");
+    QTest::addColumn<QString>("target");  // none: the events go to the focus
+    QTest::addColumn<QTestEventList>("events");
+    QTest::addColumn<QString>("focus");
+    QTestEventList click;
+    click.addMouseClick(Qt::LeftButton);
+    QTestEventList arrows;
+    arrows.addKeyClick(Qt::Key_Down);
+    arrows.addKeyClick(Qt::Key_Down);
+    QTestEventList pressReleasedOutside;
+    pressReleasedOutside.addMousePress(Qt::LeftButton);
+    pressReleasedOutside.addMouseRelease(Qt::LeftButton, {}, QPoint(-20, -20));
+    QTest::newRow("mouse") << "Option2" << "Option4" << click << "Option4";
+    QTest::newRow("arrow keys") << "Option2" << "" << arrows << "Option4";
+    QTest::newRow("program") << "Option4" << "" << QTestEventList() << "Option2";
+    QTest::newRow("pressed but not chosen") << "Option4" << "Option3" << pressReleasedOutside << "Option3";
   }
   void tabReachesTheGroupAtItsChosenOption() {
-    QFETCH(QString, how);
-    auto& option4 = Find<QRadioButton>(*form_, "Option4");
-    if (how == "mouse") {
-      ClickWithMouse(option4);
-    } else if (how == "arrows") {
-      QTest::keyClick(form_->focusWidget(), Qt::Key_Down);
-      QTest::keyClick(form_->focusWidget(), Qt::Key_Down);
-    } else if (how == "program") {
-      option4.setChecked(true);
-    } else {
-      // Option3 focused by a press released outside it, so not chosen.
-      Choose("Option4");
-      auto& option3 = Find<QRadioButton>(*form_, "Option3");
-      QTest::mousePress(&option3, Qt::LeftButton);
-      QTest::mouseRelease(&option3, Qt::LeftButton, {}, QPoint(-20, -20));
-      QCOMPARE(FocusName(*form_), QStringLiteral("Option3"));
-      QVERIFY(!option3.isChecked());
-    }
-    QVERIFY(option4.isChecked());
+    QFETCH(QString, chosenByProgram);
+    QFETCH(QString, target);
+    QFETCH(QTestEventList, events);
+    QFETCH(QString, focus);
+    Choose(chosenByProgram);
+    events.simulate(Target(target));
+    QCOMPARE(FocusName(*form_), focus);
+    QCOMPARE(ChosenOptions(), QStringList{"Option4"});
     Find(*form_, "Check1").setFocus();
     QTest::keyClick(form_->focusWidget(), Qt::Key_Backtab);
     QCOMPARE(FocusName(*form_), QStringLiteral("Option4"));
@@ -692,7 +715,7 @@ class MainWindowTest : public QObject {
   }
   void anyInputEndsInAnErrorBox() {
     QFETCH(QString, text);
-    for (const char* field : {"Text1", "Text2", "Text3", "Text4"}) {
+    for (const FieldId field : kAddressFields) {
       Paste(Field(field), text);
     }
     const QStringList before = FieldTexts();

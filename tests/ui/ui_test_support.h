@@ -8,11 +8,14 @@
 #include <QMessageBox>
 #include <QString>
 #include <QWidget>
+#include <array>
 #include <functional>
 #include <memory>
 
+#include "convert/conversion.h"
 #include "ui/form1.h"
 #include "ui/form2.h"
+#include "ui/qt_conversions.h"
 
 namespace bankwright::test {
 
@@ -37,6 +40,12 @@ Control& Find(const QWidget& window, const char* name) {
   }
   return *control;
 }
+
+// The four fields a user types into; Text5 stays hidden.
+inline constexpr std::array kAddressFields{FieldId::Text1, FieldId::Text2, FieldId::Text3, FieldId::Text4};
+
+// The field's object name on the main window.
+[[nodiscard]] inline QString ObjectName(FieldId field) { return ToQString(FieldName(field)); }
 
 [[nodiscard]] QString FocusName(const QWidget& window);
 
