@@ -7,6 +7,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalSpy>
@@ -16,7 +17,10 @@
 #include <memory>
 
 #include "caption_fit.h"
+#include "ui/control_factory.h"
 #include "ui/form1.h"
+#include "ui/form1_layout.h"
+#include "ui/text_field.h"
 #include "ui_test_support.h"
 
 using bankwright::FieldId;
@@ -34,6 +38,9 @@ const QString kTooSmall = QStringLiteral(
     "Hex address too small! must be bigger than $00,0200 or header flag must be turned off.");
 const QString kAddressBelowRom = QStringLiteral("You must enter an address within the $8000-$FFFF range.");
 const QString kHiRomBankTooLow = QStringLiteral("65c816 address not high enough! Must be greater than $C0:0000.");
+
+// Set in the child process that a test runs to watch the program stop.
+constexpr char kStoppingChild[] = "BANKWRIGHT_TEST_STOPPING_CHILD";
 
 // One way text comes into a field, in one event a piece.
 using Insertion = void (*)(QWidget& field, const QString& piece);
@@ -80,6 +87,34 @@ class MainWindowTest : public QObject {
  private slots:
   void init() { form_ = ShowMainWindow(); }
   void cleanup() { CloseAllWindows(form_); }
+
+  // In a release build too: the check is no assertion.
+  void aControlItsRowsDoNotBuildStopsTheProgram_data() {
+    QTest::addColumn<QString>("asked");  // for a text field
+    QTest::newRow("no such row") << "Text9";
+    QTest::newRow("a row of another kind") << "Command1";
+  }
+  void aControlItsRowsDoNotBuildStopsTheProgram() {
+    QFETCH(QString, asked);
+    if (qEnvironmentVariableIsSet(kStoppingChild)) {
+      QWidget window;
+      const bankwright::CreatedControls controls = bankwright::CreateControls(bankwright::form1::kControls, window);
+      static_cast<void>(controls.Get<bankwright::TextField>(asked.toStdString()));
+      return;
+    }
+    QProcess child;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(kStoppingChild, "1");
+    child.setProcessEnvironment(environment);
+    child.setProcessChannelMode(QProcess::MergedChannels);  // QtTest reports the stop on its output
+    child.start(QCoreApplication::applicationFilePath(),
+                {QStringLiteral("-platform"), QGuiApplication::platformName(),
+                 QStringLiteral("aControlItsRowsDoNotBuildStopsTheProgram:%1").arg(QTest::currentDataTag())});
+    QVERIFY(child.waitForFinished());
+    QCOMPARE(child.exitStatus(), QProcess::CrashExit);
+    QVERIFY(QString::fromUtf8(child.readAll())
+                .contains(QStringLiteral("the layout has no row %1 of the kind asked for").arg(asked)));
+  }
 
   void startsWithDefaultMapHeaderAndEmptyFields() {
     QVERIFY(Find<QRadioButton>(*form_, "Option2").isChecked());

@@ -5,9 +5,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
-#include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
+#include <QTestEventList>
 #include <QWindow>
 #include <memory>
 
@@ -120,25 +120,26 @@ class AboutWindowTest : public QObject {
   }
 
   void exitEnablesTheMainWindowThenCloses_data() {
-    QTest::addColumn<int>("key");  // 0: the mouse
-    QTest::newRow("mouse") << 0;
-    QTest::newRow("Space") << int(Qt::Key_Space);
-    QTest::newRow("Enter") << int(Qt::Key_Return);
+    QTest::addColumn<QTestEventList>("events");
+    QTestEventList mouse;
+    mouse.addMouseClick(Qt::LeftButton);
+    QTestEventList space;
+    space.addKeyClick(Qt::Key_Space);
+    QTestEventList enter;
+    enter.addKeyClick(Qt::Key_Return);
+    QTest::newRow("mouse") << mouse;
+    QTest::newRow("Space") << space;
+    QTest::newRow("Enter") << enter;
   }
   void exitEnablesTheMainWindowThenCloses() {
-    QFETCH(int, key);
+    QFETCH(QTestEventList, events);
     Find<QLineEdit>(*form_, "Text3").setText("C0");
     ClickWithMouse(Find(*form_, "Option4"));
     Find<QCheckBox>(*form_, "Check1").setChecked(false);
 
     QPointer<Form2> about = &OpenAbout();
     const HideWatcher watcher(*form_, *about);
-    auto& exitButton = Find(*about, "Command1");
-    if (key == 0) {
-      ClickWithMouse(exitButton);
-    } else {
-      QTest::keyClick(&exitButton, static_cast<Qt::Key>(key));
-    }
+    events.simulate(&Find(*about, "Command1"));
     QVERIFY(watcher.mainWindowEnabledOnHide);
     FinishDeletions();
     QVERIFY(about.isNull());
@@ -187,9 +188,7 @@ class AboutWindowTest : public QObject {
   void showsTheProgramsTexts() {
     QFETCH(QString, text);
     Form2& about = OpenAbout();
-    const QWidget& control = Find(about, QTest::currentDataTag());
-    const auto* label = qobject_cast<const QLabel*>(&control);
-    QCOMPARE(label != nullptr ? label->text() : qobject_cast<const QPushButton*>(&control)->text(), text);
+    QCOMPARE(Find(about, QTest::currentDataTag()).property("text").toString(), text);
   }
 
   void versionLineBeginsWithTheReleaseNumber() {
