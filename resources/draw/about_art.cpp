@@ -3,29 +3,31 @@
 #include <array>
 #include <string_view>
 
+#include "pixel_art.h"
+
 namespace {
 
-constexpr std::size_t kBmpPaletteSize = 256;
+constexpr int kBmpColourCount = 256;
 
 constexpr auto kLegend = std::to_array<PaletteEntry>({
-    {'g', {0, 128, 0, 255}},      // the About window's green
-    {'G', {0, 88, 0, 255}},       // the cartridge's shadow on it
-    {'k', {0, 0, 0, 255}},        // outline
-    {'W', {232, 232, 236, 255}},  // shell, lit edge
-    {'L', {184, 184, 192, 255}},  // shell
-    {'M', {150, 150, 160, 255}},  // label recess
-    {'D', {110, 110, 120, 255}},  // shell, shaded edge and grooves
-    {'w', {248, 244, 232, 255}},  // label paper
-    {'x', {40, 40, 48, 255}},     // label frame and lines of print
-    {'b', {88, 144, 224, 255}},   // sky
-    {'c', {168, 208, 248, 255}},  // sky near the horizon
-    {'y', {248, 208, 56, 255}},   // sun
-    {'h', {72, 176, 64, 255}},    // near hill
-    {'H', {32, 112, 56, 255}},    // far hill
-    {'r', {200, 40, 48, 255}},    // label band
-    {'p', {24, 72, 40, 255}},     // circuit board
-    {'o', {232, 184, 56, 255}},   // contacts
-    {'O', {168, 120, 24, 255}},   // contacts, worn ends
+    {'g', qRgb(0, 128, 0)},      // the About window's green
+    {'G', qRgb(0, 88, 0)},       // the cartridge's shadow on it
+    {'k', qRgb(0, 0, 0)},        // outline
+    {'W', qRgb(232, 232, 236)},  // shell, lit edge
+    {'L', qRgb(184, 184, 192)},  // shell
+    {'M', qRgb(150, 150, 160)},  // label recess
+    {'D', qRgb(110, 110, 120)},  // shell, shaded edge and grooves
+    {'w', qRgb(248, 244, 232)},  // label paper
+    {'x', qRgb(40, 40, 48)},     // label frame and lines of print
+    {'b', qRgb(88, 144, 224)},   // sky
+    {'c', qRgb(168, 208, 248)},  // sky near the horizon
+    {'y', qRgb(248, 208, 56)},   // sun
+    {'h', qRgb(72, 176, 64)},    // near hill
+    {'H', qRgb(32, 112, 56)},    // far hill
+    {'r', qRgb(200, 40, 48)},    // label band
+    {'p', qRgb(24, 72, 40)},     // circuit board
+    {'o', qRgb(232, 184, 56)},   // contacts
+    {'O', qRgb(168, 120, 24)},   // contacts, worn ends
 });
 
 // A grey game cartridge, label up and contacts down: grooves for the fingers at the
@@ -129,4 +131,4 @@ constexpr std::array<std::string_view, 93> kRows{
 
 }  // namespace
 
-IndexedImage AboutPicture() { return ImageFromArt(kRows, kLegend, kBmpPaletteSize); }
+QImage AboutPicture() { return ImageFromArt(kRows, kLegend, kBmpColourCount); }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "indexed_image.h"
+#include <QImage>
 
-// The About window's 71 × 93 picture on the window's green, with a 256-entry palette.
-[[nodiscard]] IndexedImage AboutPicture();
+// The About window's 71 × 93 picture on the window's green, with a 256-colour table.
+[[nodiscard]] QImage AboutPicture();

@@ -3,14 +3,16 @@
 #include <array>
 #include <string_view>
 
+#include "pixel_art.h"
+
 namespace {
 
-// A 4-bit icon carries sixteen palette entries; the drawing uses the first two.
-constexpr std::size_t kIconPaletteSize = 16;
+// A 4-bit icon carries sixteen colours; the drawing uses the first two.
+constexpr int kIconColourCount = 16;
 
 constexpr std::array<PaletteEntry, 2> kLegend{{
-    {'.', {0, 0, 0, 0}},    // transparent ground
-    {'#', {0, 0, 0, 255}},  // black
+    {'.', qRgba(0, 0, 0, 0)},  // transparent ground
+    {'#', qRgb(0, 0, 0)},      // black
 }};
 
 // The upper arrow runs left into its bar, the lower one right into its bar; the
@@ -72,6 +74,6 @@ constexpr std::array<std::string_view, 16> kSmallRows{
 
 }  // namespace
 
-IndexedImage LargeIcon() { return ImageFromArt(kLargeRows, kLegend, kIconPaletteSize); }
+QImage LargeIcon() { return ImageFromArt(kLargeRows, kLegend, kIconColourCount); }
 
-IndexedImage SmallIcon() { return ImageFromArt(kSmallRows, kLegend, kIconPaletteSize); }
+QImage SmallIcon() { return ImageFromArt(kSmallRows, kLegend, kIconColourCount); }

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "indexed_image.h"
+#include <QImage>
 
 // The program's icon, two black arrows on a transparent ground, at 32 × 32 pixels.
-[[nodiscard]] IndexedImage LargeIcon();
+[[nodiscard]] QImage LargeIcon();
 
 // The same icon drawn again for 16 × 16 pixels rather than shrunk.
-[[nodiscard]] IndexedImage SmallIcon();
+[[nodiscard]] QImage SmallIcon();
