@@ -2,6 +2,7 @@
 
 #include <QApplication>
 
+#include "ui/accessible_interfaces.h"
 #include "ui/qt_conversions.h"
 #include "ui/window_font.h"
 
@@ -14,6 +15,7 @@ void SetUpApplication() {
   // The one place the windows' font is set: every window and control takes
   // it from here, and a text field lays its text out in it from the start.
   QApplication::setFont(ToFont(kWindowFont));
+  InstallAccessibleInterfaces();
 }
 
 }  // namespace bankwright

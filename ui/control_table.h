@@ -35,8 +35,10 @@ struct ControlRow {
   std::optional<int> maxCharacters{};
   bool initiallyOn = false;  // an option chosen or a box checked at start
   bool visible = true;
-  // For screen readers: what the control is for, where the caption does not
-  // say it alone, and for a field what it takes.
+  // For screen readers. A name for a control without a caption, or one that
+  // starts with the caption where the caption alone does not tell two
+  // controls apart; otherwise the caption is the name. A description of what
+  // the control does, or of what a field takes.
   std::string_view accessibleName{};
   std::string_view accessibleDescription{};
 };

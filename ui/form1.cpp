@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include "ui/address_description.h"
 #include "ui/control_factory.h"
 #include "ui/field_navigation.h"
 #include "ui/form1_layout.h"
@@ -77,6 +78,8 @@ Form1::Form1(QWidget* parent) : QWidget(parent, kWindowFlags) {
   connect(&controls.Get<QPushButton>("Command4"), &QPushButton::clicked, this, &Form1::OpenAbout);
   ConnectFieldNavigation(Field(FieldId::Text1), Field(FieldId::Text2));
   ConnectFieldNavigation(Field(FieldId::Text3), Field(FieldId::Text4));
+  DescribeWholeAddress(Field(FieldId::Text1), Field(FieldId::Text2), ToQString(form1::kRomOffsetName));
+  DescribeWholeAddress(Field(FieldId::Text3), Field(FieldId::Text4), ToQString(form1::kSnesAddressName));
 
   controls.Get<QRadioButton>("Option2").setFocus(Qt::OtherFocusReason);
 }

@@ -14,26 +14,33 @@ inline constexpr std::string_view kTitle = "Bankwright";
 // The client area, placed on the screen; the window is not centred.
 inline constexpr TwipsRect kClientArea{885, 1455, 4845, 4935};
 
+// What screen readers call the two addresses, each a bank and a word.
+inline constexpr std::string_view kRomOffsetName = "ROM file offset";
+inline constexpr std::string_view kSnesAddressName = "SNES address";
+
 inline constexpr int kBankCharacters = 2;  // Text1 and Text3
 inline constexpr int kWordCharacters = 4;  // Text2 and Text4
 
 inline constexpr FontSpec kButtonFont{"MS Sans Serif", 9.75, true};
 inline constexpr Rgb kWhite{255, 255, 255};
 
-// In tab order; labels and Shape1 never take the focus.
+// In tab order; labels and Shape1 never take the focus. A control's accessible
+// name is its caption unless given: a speech-input user says what is on the
+// screen.
 inline constexpr std::array kControls{
     ControlRow{.name = "Option2", .kind = ControlKind::OptionButton,
                .content = "Lo-Rom (00:8000-3F:FFFF, A0:8000-BF:FFFF)", .box = {600, 600, 1815, 615},
-               .initiallyOn = true, .accessibleName = "Memory map LoROM, banks 00 to 3F and A0 to BF"},
+               .initiallyOn = true,
+               .accessibleDescription = "Memory map LoROM, banks 00 to 3F and A0 to BF"},
     ControlRow{.name = "Option3", .kind = ControlKind::OptionButton,
                .content = "Lo-Rom (80:8000-9F:FFFF, 40:8000-5F:FFFF)", .box = {600, 1320, 1815, 615},
-               .accessibleName = "Memory map LoROM, banks 80 to 9F and 40 to 5F"},
+               .accessibleDescription = "Memory map LoROM, banks 80 to 9F and 40 to 5F"},
     ControlRow{.name = "Option4", .kind = ControlKind::OptionButton,
                .content = "Hi-Rom (C0-000-FF:FFFF)", .box = {600, 1920, 1815, 495},
-               .accessibleName = "Memory map HiROM, banks C0 to FF"},
+               .accessibleDescription = "Memory map HiROM, banks C0 to FF"},
     ControlRow{.name = "Check1", .kind = ControlKind::CheckBox, .content = "Include $200h header",
                .box = {2760, 1200, 1455, 495}, .initiallyOn = true,
-               .accessibleName = "The ROM file starts with a 512-byte header"},
+               .accessibleDescription = "The ROM file starts with a 512-byte header"},
     ControlRow{.name = "Label1", .kind = ControlKind::Label, .content = "Type of Rom",
                .box = {720, 240, 1695, 255}, .font = kButtonFont},
     ControlRow{.name = "Label2", .kind = ControlKind::Label,

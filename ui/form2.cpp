@@ -33,7 +33,9 @@ Form2::Form2(QWidget& mainWindow) : QWidget(nullptr, kWindowFlags), mainWindow_(
   setObjectName(QStringLiteral("Form2"));
   setWindowTitle(ToQString(form2::kTitle));
   setAccessibleName(ToQString(form2::kAccessibleName));
-  setGeometry(form2::kArea.Pixels());
+  const QRect area = form2::kArea.Pixels();
+  setGeometry(area);
+  setFixedSize(area.size());
   PaintYellowOnGreen(*this);
 
   const CreatedControls controls = CreateControls(form2::kControls, *this);

@@ -31,11 +31,11 @@ inline constexpr std::string_view kDescription =
 inline constexpr std::array kControls{
     ControlRow{.name = "Command1", .kind = ControlKind::PushButton, .content = "Exit",
                .box = {960, 2640, 1215, 495}, .font = kButtonFont, .background = Rgb{128, 128, 128},
-               .accessibleName = "Close the About window"},
+               .accessibleDescription = "Closes the About window and returns to the main window"},
     ControlRow{.name = "Label1", .kind = ControlKind::Label, .content = "About the Program",
                .box = {360, 240, 1935, 255}, .font = kHeadingFont},
     ControlRow{.name = "Image1", .kind = ControlKind::Picture, .content = ":/icons/bankwright-32.png",
-               .box = {240, 720, 480, 480}},
+               .box = {240, 720, 480, 480}, .accessibleName = "Bankwright icon"},
     ControlRow{.name = "Label2", .kind = ControlKind::Label, .content = "Bankwright",
                .box = {720, 720, 2295, 255}},
     ControlRow{.name = "Label3", .kind = ControlKind::Label, .content = about::kVersionLine,
@@ -53,7 +53,7 @@ inline constexpr std::array kControls{
     ControlRow{.name = "Label9", .kind = ControlKind::Label, .content = about::kWebsite,
                .box = {3480, 1560, 2415, 255}},
     ControlRow{.name = "Image2", .kind = ControlKind::Picture, .content = ":/about-picture.bmp",
-               .box = {4200, 1920, 1065, 1395}},
+               .box = {4200, 1920, 1065, 1395}, .accessibleName = "Picture of a game cartridge"},
     ControlRow{.name = "Label10", .kind = ControlKind::Label, .content = about::kSignature,
                .box = {5280, 3120, 615, 255}},
 };

@@ -7,11 +7,10 @@
 namespace bankwright {
 
 LineControl::LineControl(const LineRow& row, QWidget& window)
-    : QWidget(&window),
+    : Decoration(window),
       line_(row.from.Pixels(), row.to.Pixels()),
       colour_(row.colour ? std::optional(ToColor(*row.colour)) : std::nullopt),
       width_(row.width) {
-  setAttribute(Qt::WA_TransparentForMouseEvents);
   // Room for the pen's width and its square caps on every side.
   const QRect extent = QRect(line_.p1(), line_.p2()).normalized();
   setGeometry(extent.adjusted(-width_, -width_, width_, width_));
@@ -19,7 +18,7 @@ LineControl::LineControl(const LineRow& row, QWidget& window)
 
 void LineControl::paintEvent(QPaintEvent* /*event*/) {
   QPainter painter(this);
-  painter.setPen(QPen(colour_.value_or(palette().color(QPalette::WindowText)), width_));
+  painter.setPen(QPen(colour_.value_or(WindowTextColour()), width_));
   // A line of odd width runs through the middle of its pixels, so that it
   // covers whole logical pixels at any scale, as the boxes beside it do. A
   // 64th short of the middle (the rasterizer's finest step), so that a

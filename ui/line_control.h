@@ -2,16 +2,15 @@
 
 #include <QColor>
 #include <QLine>
-#include <QWidget>
 #include <optional>
 
 #include "ui/control_table.h"
+#include "ui/decoration.h"
 
 namespace bankwright {
 
-// A straight line drawn on its window. It covers just the line's own extent,
-// lets every mouse event through and never takes the focus.
-class LineControl final : public QWidget {
+// A straight line drawn on its window. It covers just the line's own extent.
+class LineControl final : public Decoration {
  public:
   LineControl(const LineRow& row, QWidget& window);
 

@@ -4,13 +4,11 @@
 
 namespace bankwright {
 
-ShapeControl::ShapeControl(QWidget& window) : QWidget(&window) {
-  setAttribute(Qt::WA_TransparentForMouseEvents);
-}
+ShapeControl::ShapeControl(QWidget& window) : Decoration(window) {}
 
 void ShapeControl::paintEvent(QPaintEvent* /*event*/) {
   QPainter painter(this);
-  painter.setPen(palette().color(QPalette::WindowText));
+  painter.setPen(WindowTextColour());
   // Through the middle of the box's outermost pixels, at any scale.
   painter.drawRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5));
 }

@@ -1,12 +1,11 @@
 #pragma once
 
-#include <QWidget>
+#include "ui/decoration.h"
 
 namespace bankwright {
 
-// An unfilled rectangle outline in the window-text colour, inside its box. It
-// lets every mouse event through and never takes the focus.
-class ShapeControl final : public QWidget {
+// An unfilled rectangle outline in the window-text colour, inside its box.
+class ShapeControl final : public Decoration {
  public:
   explicit ShapeControl(QWidget& window);
 

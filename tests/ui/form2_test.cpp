@@ -54,21 +54,12 @@ class AboutWindowTest : public QObject {
  private:
   std::unique_ptr<Form1> form_;
 
-  Form2& OpenAbout() {
-    ClickWithMouse(Find(*form_, "Command4"));
-    const QList<Form2*> windows = OpenAboutWindows();
-    if (windows.size() != 1) {
-      qFatal("%lld About windows open", static_cast<long long>(windows.size()));
-    }
-    return *windows.front();
-  }
-
  private slots:
   void init() { form_ = ShowMainWindow(); }
   void cleanup() { CloseAllWindows(form_); }
 
   void opensBesideADisabledMainWindow() {
-    Form2& about = OpenAbout();
+    Form2& about = OpenAbout(*form_);
     QVERIFY(!form_->isEnabled());
     QVERIFY(about.isEnabled());
     QCOMPARE(about.objectName(), QStringLiteral("Form2"));
@@ -82,7 +73,7 @@ class AboutWindowTest : public QObject {
   }
 
   void onlyExitTakesTheFocusAndHasIt() {
-    Form2& about = OpenAbout();
+    Form2& about = OpenAbout(*form_);
     QCOMPARE(FocusName(about), QStringLiteral("Command1"));
     for (const QWidget* child : about.findChildren<QWidget*>()) {
       QCOMPARE(child->focusPolicy() != Qt::NoFocus, child->objectName() == QStringLiteral("Command1"));
@@ -92,7 +83,7 @@ class AboutWindowTest : public QObject {
   void theMainWindowTakesNoInputWhileItIsOpen() {
     Find<QLineEdit>(*form_, "Text1").setText("01");
     Find<QLineEdit>(*form_, "Text2").setText("0200");
-    OpenAbout();
+    OpenAbout(*form_);
     const MessageBoxSeen box = DismissMessageBox(*form_, [this] {
       ClickWithMouse(Find(*form_, "Command1"));
       ClickWithMouse(Find(*form_, "Command4"));
@@ -111,7 +102,7 @@ class AboutWindowTest : public QObject {
   }
 
   void activatingTheMainWindowActivatesItInstead() {
-    Form2& about = OpenAbout();
+    Form2& about = OpenAbout(*form_);
     QTRY_COMPARE(QApplication::activeWindow(), &about);
     // As a window manager may on a click on the disabled window's frame.
     form_->windowHandle()->requestActivate();
@@ -137,7 +128,7 @@ class AboutWindowTest : public QObject {
     ClickWithMouse(Find(*form_, "Option4"));
     Find<QCheckBox>(*form_, "Check1").setChecked(false);
 
-    QPointer<Form2> about = &OpenAbout();
+    QPointer<Form2> about = &OpenAbout(*form_);
     const HideWatcher watcher(*form_, *about);
     events.simulate(&Find(*about, "Command1"));
     QVERIFY(watcher.mainWindowEnabledOnHide);
@@ -151,7 +142,7 @@ class AboutWindowTest : public QObject {
   }
 
   void closingItAnotherWayEnablesTheMainWindow() {
-    QPointer<Form2> about = &OpenAbout();
+    QPointer<Form2> about = &OpenAbout(*form_);
     QVERIFY(about->close());
     FinishDeletions();
     QVERIFY(about.isNull());
@@ -160,14 +151,14 @@ class AboutWindowTest : public QObject {
   }
 
   void opensAfreshAtTheSamePlaceWhereverTheMainWindowIs() {
-    QPointer<Form2> first = &OpenAbout();
+    QPointer<Form2> first = &OpenAbout(*form_);
     const QString firstDescription = Find<QLabel>(*first, "Label4").text();
     ClickWithMouse(Find(*first, "Command1"));
     FinishDeletions();
     QVERIFY(first.isNull());
 
     form_->move(300, 250);
-    Form2& second = OpenAbout();
+    Form2& second = OpenAbout(*form_);
     QVERIFY(!form_->isEnabled());
     QCOMPARE(second.geometry(), kPlace);
     QCOMPARE(Find<QLabel>(second, "Label4").text(), firstDescription);
@@ -187,16 +178,16 @@ class AboutWindowTest : public QObject {
   }
   void showsTheProgramsTexts() {
     QFETCH(QString, text);
-    Form2& about = OpenAbout();
+    Form2& about = OpenAbout(*form_);
     QCOMPARE(Find(about, QTest::currentDataTag()).property("text").toString(), text);
   }
 
   void versionLineBeginsWithTheReleaseNumber() {
-    QVERIFY(Find<QLabel>(OpenAbout(), "Label3").text().startsWith(QStringLiteral("Version 1.2")));
+    QVERIFY(Find<QLabel>(OpenAbout(*form_), "Label3").text().startsWith(QStringLiteral("Version 1.2")));
   }
 
   void contactBlockIsFilled() {
-    Form2& about = OpenAbout();
+    Form2& about = OpenAbout(*form_);
     for (const char* name : {"Label6", "Label7", "Label8", "Label9", "Label10"}) {
       QVERIFY2(!Find<QLabel>(about, name).text().isEmpty(), name);
     }
@@ -210,7 +201,7 @@ class AboutWindowTest : public QObject {
     }
   }
   void captionsFitTheirBoxes() {
-    QCOMPARE(CaptionOverflow(Find(OpenAbout(), QTest::currentDataTag())), QString());
+    QCOMPARE(CaptionOverflow(Find(OpenAbout(*form_), QTest::currentDataTag())), QString());
   }
 
   void fontsAreRequestedByName_data() {
@@ -221,14 +212,14 @@ class AboutWindowTest : public QObject {
   }
   void fontsAreRequestedByName() {
     QFETCH(QString, family);
-    const QFont font = Find(OpenAbout(), QTest::currentDataTag()).font();
+    const QFont font = Find(OpenAbout(*form_), QTest::currentDataTag()).font();
     QCOMPARE(font.family(), family);
     QCOMPARE(font.pointSizeF(), 9.75);
     QVERIFY(font.bold());
   }
 
   void isDarkGreenWithYellowLabels() {
-    Form2& about = OpenAbout();
+    Form2& about = OpenAbout(*form_);
     const QImage image = Render(about);
     QCOMPARE(ColourAt(image, {2, 2}), kDarkGreen);
     for (const QLabel* label : about.findChildren<QLabel*>()) {
@@ -250,7 +241,7 @@ class AboutWindowTest : public QObject {
   }
   void picturesShowAtTheirNaturalSize() {
     QFETCH(QRect, geometry);
-    const auto& picture = Find<QLabel>(OpenAbout(), QTest::currentDataTag());
+    const auto& picture = Find<QLabel>(OpenAbout(*form_), QTest::currentDataTag());
     QCOMPARE(picture.geometry(), geometry);
     QCOMPARE(picture.pixmap().size(), geometry.size());
     QVERIFY(!picture.hasScaledContents());

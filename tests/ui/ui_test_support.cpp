@@ -32,6 +32,15 @@ QList<Form2*> OpenAboutWindows() {
   return windows;
 }
 
+Form2& OpenAbout(Form1& mainWindow) {
+  ClickWithMouse(Find(mainWindow, "Command4"));
+  const QList<Form2*> windows = OpenAboutWindows();
+  if (windows.size() != 1) {
+    qFatal("%lld About windows open", static_cast<long long>(windows.size()));
+  }
+  return *windows.front();
+}
+
 void FinishDeletions() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
 
 void CloseAllWindows(std::unique_ptr<Form1>& mainWindow) {

@@ -25,6 +25,9 @@ namespace bankwright::test {
 
 [[nodiscard]] QList<Form2*> OpenAboutWindows();
 
+// Clicks "About"; the test stops at once unless that opens one About window.
+Form2& OpenAbout(Form1& mainWindow);
+
 // Runs the deletions that closed windows left for the event loop.
 void FinishDeletions();
 

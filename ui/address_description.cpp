@@ -1,0 +1,21 @@
+#include "ui/address_description.h"
+
+#include "ui/form1_layout.h"
+#include "ui/text_field.h"
+
+namespace bankwright {
+
+void DescribeWholeAddress(TextField& bank, TextField& word, const QString& addressName) {
+  const auto describe = [&bank, &word, addressName, bankHint = bank.accessibleDescription(),
+                         wordHint = word.accessibleDescription()] {
+    const bool whole = bank.CharacterCount() == form1::kBankCharacters &&
+                       word.CharacterCount() == form1::kWordCharacters;
+    const QString address = QStringLiteral("%1 %2:%3").arg(addressName, bank.text(), word.text());
+    bank.setAccessibleDescription(whole ? address : bankHint);
+    word.setAccessibleDescription(whole ? address : wordHint);
+  };
+  QObject::connect(&bank, &QLineEdit::textChanged, &bank, describe);
+  QObject::connect(&word, &QLineEdit::textChanged, &word, describe);
+}
+
+}  // namespace bankwright
