@@ -1,0 +1,255 @@
+"""A private X session for desktop tests: a virtual X server with a window
+manager, and helpers that wait for what the tests drive.
+
+    with XSession(window_manager="icewm") as session:
+        program = session.spawn(["build/dev/ui/bankwright"])
+        window = session.wait_for_window(name="^Bankwright$", pid=program.pid)
+        session.run(["xdotool", "key", "--window", str(window), "Tab"])
+
+Every process it starts is stopped by its own process id when the session
+ends, whatever way it ends; nothing else on the machine is touched. Other
+sessions may run at the same time: each takes the first display number that
+no server holds and that no one else takes first.
+"""
+
+import os
+import shutil
+import signal
+import subprocess
+import tempfile
+import time
+
+WINDOW_MANAGERS = ("icewm", "openbox")
+
+# A window manager that runs long enough has set this up on the root window.
+_WM_READY_PROPERTY = "_NET_SUPPORTING_WM_CHECK"
+
+
+class XSessionError(RuntimeError):
+    pass
+
+
+def wait_until(condition, timeout=10.0, interval=0.05, what="a condition"):
+    """Calls condition() until it gives a true value and returns that value;
+    raises TimeoutError after timeout seconds."""
+    deadline = time.monotonic() + timeout
+    while True:
+        value = condition()
+        if value:
+            return value
+        if time.monotonic() >= deadline:
+            raise TimeoutError(f"timed out after {timeout:g} s waiting for {what}")
+        time.sleep(interval)
+
+
+def _display_is_taken(number):
+    return os.path.exists(f"/tmp/.X11-unix/X{number}") or os.path.exists(f"/tmp/.X{number}-lock")
+
+
+def _lock_holder(number):
+    """The process id in a display's lock file, None while there is none."""
+    try:
+        with open(f"/tmp/.X{number}-lock") as lock:
+            return int(lock.read().strip())
+    except (OSError, ValueError):
+        return None
+
+
+def _stop(process, grace=3.0):
+    """Stops a process started in a session of its own, with whatever it
+    started, by its process id."""
+    if process.poll() is not None:
+        return
+    try:
+        os.killpg(process.pid, signal.SIGTERM)
+    except ProcessLookupError:
+        return
+    try:
+        process.wait(timeout=grace)
+    except subprocess.TimeoutExpired:
+        try:
+            os.killpg(process.pid, signal.SIGKILL)
+        except ProcessLookupError:
+            pass
+        process.wait()
+
+
+class XSession:
+    """Context manager: Xvfb on a free display, then the window manager.
+
+    Attributes while open: display (":N"), env (the environment with DISPLAY
+    set, for the processes a test starts itself), xvfb and wm (their Popen
+    objects), config_dir (a scratch folder used as the window manager's
+    configuration home)."""
+
+    def __init__(self, window_manager="icewm", screen="1280x1024x24", dpi=96,
+                 first_display=20, timeout=10.0):
+        if window_manager not in WINDOW_MANAGERS:
+            raise ValueError(f"window_manager must be one of {WINDOW_MANAGERS}")
+        self.window_manager = window_manager
+        self.screen = screen
+        self.dpi = dpi
+        self.first_display = first_display
+        self.timeout = timeout
+        self.display = None
+        self.env = None
+        self.xvfb = None
+        self.wm = None
+        self.config_dir = None
+        self._processes = []
+        self._previous_handlers = {}
+
+    # The session as a context manager.
+
+    def __enter__(self):
+        self._catch_termination()
+        try:
+            self.config_dir = tempfile.mkdtemp(prefix="bankwright-x-session-")
+            self._start_server()
+            self._start_window_manager()
+        except BaseException:
+            self.close()
+            raise
+        return self
+
+    def __exit__(self, *exc_info):
+        self.close()
+        return False
+
+    def close(self):
+        """Stops every process of the session, the newest first."""
+        for process in reversed(self._processes):
+            _stop(process)
+        self._processes.clear()
+        if self.config_dir:
+            shutil.rmtree(self.config_dir, ignore_errors=True)
+            self.config_dir = None
+        for signum, handler in self._previous_handlers.items():
+            signal.signal(signum, handler)
+        self._previous_handlers.clear()
+
+    # Processes.
+
+    def spawn(self, args, **kwargs):
+        """Starts a process on the session's display; it is stopped with the
+        session. Output goes to /dev/null unless stdout/stderr are given."""
+        kwargs.setdefault("stdout", subprocess.DEVNULL)
+        kwargs.setdefault("stderr", subprocess.DEVNULL)
+        kwargs.setdefault("stdin", subprocess.DEVNULL)
+        kwargs.setdefault("env", self.env)
+        process = subprocess.Popen(args, start_new_session=True, **kwargs)
+        self._processes.append(process)
+        return process
+
+    def stop(self, process):
+        """Stops a process that spawn() started, before the session ends."""
+        _stop(process)
+        if process in self._processes:
+            self._processes.remove(process)
+
+    def run(self, args, check=True, timeout=None, **kwargs):
+        """Runs a command on the session's display to its end and gives its
+        CompletedProcess, output as text."""
+        return subprocess.run(args, env=self.env, check=check, text=True, capture_output=True,
+                              timeout=timeout or self.timeout, **kwargs)
+
+    # Windows.
+
+    def find_windows(self, name=None, class_name=None, pid=None, visible=True):
+        """Ids of the windows that match every criterion given (name and
+        class_name are regular expressions, as xdotool takes them)."""
+        args = ["xdotool", "search", "--all"]
+        if visible:
+            args.append("--onlyvisible")
+        if pid is not None:
+            args += ["--pid", str(pid)]
+        if name is not None:
+            args += ["--name", name]
+        if class_name is not None:
+            args += ["--class", class_name]
+        if name is None and class_name is None:
+            args += ["--name", ""]
+        result = self.run(args, check=False)
+        return [int(line) for line in result.stdout.split()]
+
+    def wait_for_window(self, name=None, class_name=None, pid=None, visible=True, timeout=None):
+        """The id of the first window that matches, once there is one."""
+        def found():
+            windows = self.find_windows(name, class_name, pid, visible)
+            return windows[0] if windows else None
+        what = f"a window named {name!r}" if name is not None else f"a window of class {class_name!r}"
+        return wait_until(found, timeout or self.timeout, what=what)
+
+    def wait_for_no_window(self, name=None, class_name=None, pid=None, visible=True, timeout=None):
+        """Waits until no window matches."""
+        wait_until(lambda: not self.find_windows(name, class_name, pid, visible),
+                   timeout or self.timeout, what=f"no window named {name!r}")
+
+    # Start-up.
+
+    def _start_server(self):
+        number = self.first_display
+        while number < self.first_display + 200:
+            if _display_is_taken(number):
+                number += 1
+                continue
+            display = f":{number}"
+            xvfb = subprocess.Popen(
+                ["Xvfb", display, "-screen", "0", self.screen, "-dpi", str(self.dpi),
+                 "-nolisten", "tcp", "-noreset"],
+                stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL, stderr=subprocess.PIPE,
+                start_new_session=True)
+            self._processes.append(xvfb)
+            env = dict(os.environ, DISPLAY=display)
+            env.pop("WAYLAND_DISPLAY", None)
+            env.pop("XAUTHORITY", None)
+            if self._wait_for_server(xvfb, env, number):
+                self.display, self.env, self.xvfb = display, env, xvfb
+                return
+            # Someone else took this number first: try the next one.
+            self.stop(xvfb)
+            number += 1
+        raise XSessionError("found no free X display number")
+
+    def _wait_for_server(self, xvfb, env, number):
+        """Whether this Xvfb came up serving the display: the display's lock
+        names it, and a client can connect."""
+        deadline = time.monotonic() + self.timeout
+        while time.monotonic() < deadline:
+            if xvfb.poll() is not None:
+                return False
+            if _lock_holder(number) not in (None, xvfb.pid):
+                return False  # a server that someone else started
+            probe = subprocess.run(["xprop", "-root", "-len", "0", "_NET_ACTIVE_WINDOW"], env=env,
+                                   stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+            if probe.returncode == 0 and _lock_holder(number) == xvfb.pid:
+                return True
+            time.sleep(0.05)
+        return False
+
+    def _start_window_manager(self):
+        env = dict(self.env, XDG_CONFIG_HOME=self.config_dir,
+                   ICEWM_PRIVCFG=os.path.join(self.config_dir, "icewm"))
+        if self.window_manager == "icewm":
+            args = ["icewm"]
+        else:
+            args = ["openbox", "--sm-disable"]
+        self.wm = self.spawn(args, env=env)
+
+        def ready():
+            if self.wm.poll() is not None:
+                raise XSessionError(f"{self.window_manager} exited with {self.wm.returncode}")
+            result = self.run(["xprop", "-root", _WM_READY_PROPERTY], check=False)
+            return "window id" in result.stdout
+        wait_until(ready, self.timeout, what=f"{self.window_manager} to start")
+
+    # Ctrl+C, or a test runner's SIGTERM, still stops everything.
+
+    def _catch_termination(self):
+        def terminate(signum, _frame):
+            raise SystemExit(128 + signum)
+        for signum in (signal.SIGTERM, signal.SIGINT, signal.SIGHUP):
+            try:
+                self._previous_handlers[signum] = signal.signal(signum, terminate)
+            except ValueError:
+                pass  # not the main thread: the caller handles signals
