@@ -1,0 +1,279 @@
+"""The program as a screen reader meets it: through the AT-SPI bus and
+registry, on a private X session, read and worked with pyatspi alone.
+
+    /usr/bin/python3 screen_reader_test.py --program build/dev/ui/bankwright
+
+Each check prints a line; the last line counts them. Exits 1 if any failed,
+77 if the accessibility stack is not installed.
+"""
+
+import argparse
+import importlib.util
+import os
+import shutil
+import sys
+import time
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, HERE)
+sys.path.insert(0, os.path.join(HERE, "..", "desktop"))
+
+from x_session import XSession, wait_until  # noqa: E402
+from atspi_session import AtSpiSession, LIBEXEC  # noqa: E402
+
+SKIP = 77
+
+# How long one call into the program may take. Much more than any answer
+# needs; a call that runs into it found the program stuck.
+CALL_TIMEOUT_MS = 3000
+
+# What the windows show, as a user sees it: the captions a control's name has
+# to carry, by role, and how many controls carry each.
+MAIN_CAPTIONS = {
+    "radio button": ["Lo-Rom (00:8000-3F:FFFF, A0:8000-BF:FFFF)", "Lo-Rom (80:8000-9F:FFFF, 40:8000-5F:FFFF)",
+                     "Hi-Rom (C0-000-FF:FFFF)"],
+    "check box": ["Include $200h header"],
+    "push button": ["Convert!", "Convert!", "Clear", "About"],
+    "label": ["Type of Rom", "Adress in Rom", "SNES Adress"],
+}
+ABOUT_TEXTS = ["About the Program", "About the Author", "Bankwright"]
+ROM_FIELDS = ("ROM file offset, bank", "ROM file offset, low word")
+SNES_FIELDS = ("SNES address, bank", "SNES address within the bank")
+EMPTY_FIELDS_MESSAGE = "You must enter a 6 digit, hexadecimal number."
+
+
+def spoken(caption):
+    """A caption as it is said: "Convert!" is "Convert"."""
+    return caption.rstrip("!")
+
+
+class Checks:
+    def __init__(self):
+        self.passed = 0
+        self.failed = []
+
+    def check(self, name, condition, detail=""):
+        if condition:
+            self.passed += 1
+            print(f"PASS {name}", flush=True)
+        else:
+            self.failed.append(name)
+            print(f"FAIL {name}{': ' + detail if detail else ''}", flush=True)
+        return condition
+
+    def run(self, name, step):
+        """A step of several checks; one that raises fails as a whole."""
+        try:
+            step()
+        except Exception as error:  # a lookup that found nothing, a call that timed out
+            self.check(name, False, f"{type(error).__name__}: {error}")
+
+
+class Program:
+    """The program's accessible tree, as pyatspi reads it."""
+
+    def __init__(self, pyatspi, application):
+        self.pyatspi = pyatspi
+        self.app = application
+
+    def windows(self):
+        return [window for window in self.app if window is not None]
+
+    def window(self, name):
+        return wait_until(lambda: next((w for w in self.windows() if w.name == name and self.showing(w)), None),
+                          5, what=f"a window named {name!r}")
+
+    def no_window(self, name):
+        wait_until(lambda: not any(w.name == name and self.showing(w) for w in self.windows()), 5,
+                   what=f"no window named {name!r}")
+
+    def showing(self, node):
+        return node.getState().contains(self.pyatspi.STATE_SHOWING)
+
+    def has(self, node, state):
+        return node.getState().contains(state)
+
+    def descendants(self, node):
+        for child in node:
+            if child is not None:
+                yield child
+                yield from self.descendants(child)
+
+    def find(self, node, role, name=None, start=None):
+        found = [child for child in self.descendants(node) if child.getRoleName() == role
+                 and (name is None or child.name == name) and (start is None or child.name.startswith(start))]
+        if not found:
+            raise LookupError(f"no {role} named {name or start!r}")
+        return found
+
+    def one(self, node, role, name=None, start=None):
+        return self.find(node, role, name, start)[0]
+
+    def text(self, node):
+        return node.queryText().getText(0, -1)
+
+    def press(self, node):
+        action = node.queryAction()
+        names = [action.getName(index) for index in range(action.nActions)]
+        action.doAction(names.index("Press"))
+
+    def top(self, node):
+        return node.queryComponent().getExtents(self.pyatspi.DESKTOP_COORDS).y
+
+
+def check_whole_text(checks, program, field, expected):
+    """The text, its length in characters and its one attribute run over all
+    of it, from every offset: a run that ends early cuts what is read."""
+    text = field.queryText()
+    checks.check(f"{field.name!r} reads {expected!r}", text.getText(0, -1) == expected,
+                 repr(text.getText(0, -1)))
+    checks.check(f"{field.name!r} has {len(expected)} characters", text.characterCount == len(expected),
+                 str(text.characterCount))
+    runs = {offset: tuple(text.getAttributeRun(offset, False)[1:]) for offset in range(len(expected))}
+    checks.check(f"{field.name!r}: one attribute run covers {expected!r}",
+                 all(run == (0, len(expected)) for run in runs.values()), repr(runs))
+
+
+def run_checks(checks, program, options):
+    p = program.pyatspi
+    main = program.window("Bankwright")
+    fields = {name: program.one(main, "text", name) for name in ROM_FIELDS + SNES_FIELDS}
+
+    def roles_and_tree():
+        checks.check("the main window is a frame", main.getRole() in (p.ROLE_FRAME, p.ROLE_WINDOW),
+                     main.getRoleName())
+        checks.check("the main window is not resizable", not program.has(main, p.STATE_RESIZABLE))
+        everything = list(program.descendants(main))
+        unnamed = [node.getRoleName() for node in everything
+                   if node.getRole() in (p.ROLE_FILLER, p.ROLE_PANEL) and not node.name]
+        checks.check("no unnamed fillers: no lines, no outline", not unnamed, f"{len(unnamed)} of them")
+        texts = [node for node in everything if node.getRoleName() == "text"]
+        checks.check("the tree holds the four fields and nothing hidden",
+                     sorted(node.name for node in texts) == sorted(fields)
+                     and all(program.showing(node) for node in texts),
+                     repr([(node.name, program.showing(node)) for node in texts]))
+
+    def names_carry_captions():
+        for role, captions in MAIN_CAPTIONS.items():
+            names = [node.name for node in program.descendants(main) if node.getRoleName() == role]
+            for caption in sorted(set(captions)):
+                carriers = [name for name in names if name.startswith(spoken(caption))]
+                checks.check(f"{role} {caption!r}: its name starts with its caption",
+                             len(carriers) == captions.count(caption), repr(names))
+        converts = [node.name for node in program.find(main, "push button", start="Convert")]
+        checks.check("the two Convert! buttons tell their directions apart", len(set(converts)) == 2,
+                     repr(converts))
+        focusable = [node.name for node in program.descendants(main) if program.has(node, p.STATE_FOCUSABLE)]
+        checks.check("every control that takes the focus has a name of its own",
+                     all(focusable) and len(set(focusable)) == len(focusable), repr(focusable))
+
+    upper, lower = sorted(program.find(main, "push button", start="Convert"), key=program.top)
+
+    def convert(inputs, button, outputs, focused, whole):
+        for name, text in zip(inputs, ("01", "0200") if inputs == ROM_FIELDS else ("02", "8000")):
+            fields[name].queryEditableText().setTextContents(text)
+        checks.check(f"EditableText writes {inputs[0]!r} and {inputs[1]!r}",
+                     [program.text(fields[name]) for name in inputs] in (["01", "0200"], ["02", "8000"]))
+        program.press(button)
+        expected = ("02", "8000") if outputs == SNES_FIELDS else ("01", "0200")
+        wait_until(lambda: tuple(program.text(fields[name]) for name in outputs) == expected, 5,
+                   what=f"the result in {outputs}")
+        for name, text in zip(outputs, expected):
+            check_whole_text(checks, program, fields[name], text)
+        wait_until(lambda: program.has(fields[focused], p.STATE_FOCUSED), 5, what=f"{focused!r} focused")
+        description = fields[focused].description
+        checks.check(f"the focused {focused!r} tells the whole result {whole!r}", whole in description,
+                     repr(description))
+
+    def clear():
+        program.press(program.one(main, "push button", start="Clear"))
+        wait_until(lambda: not any(program.text(field) for field in fields.values()), 5, what="empty fields")
+
+    def about_window():
+        program.press(program.one(main, "push button", start="About"))
+        about = program.window("About Bankwright")
+        checks.check("the About window is a dialog", about.getRole() == p.ROLE_DIALOG, about.getRoleName())
+        checks.check("the About window is not resizable", not program.has(about, p.STATE_RESIZABLE))
+        checks.check("the main window is insensitive while About is open",
+                     not program.has(main, p.STATE_SENSITIVE) and not program.has(main, p.STATE_ENABLED))
+        # Its one button, whatever it is called, so that the window closes
+        # even when the name is wrong.
+        exit_button = program.one(about, "push button")
+        checks.check("Exit is named by its caption", exit_button.name.startswith("Exit"), repr(exit_button.name))
+        wait_until(lambda: program.has(exit_button, p.STATE_FOCUSED), 5, what="Exit focused")
+        checks.check("Exit is focused and described", bool(exit_button.description))
+        labels = [node.name for node in program.find(about, "label")]
+        checks.check("the About texts are there to read", all(text in labels for text in ABOUT_TEXTS),
+                     repr(labels))
+        pictures = [node.name for node in program.descendants(about) if node.getRole() == p.ROLE_IMAGE]
+        checks.check("both About pictures are named", len(pictures) == 2 and all(pictures), repr(pictures))
+        program.press(exit_button)
+        program.no_window("About Bankwright")
+        wait_until(lambda: program.has(main, p.STATE_SENSITIVE), 5, what="the main window sensitive")
+        checks.check("Exit gives the main window back", True)
+
+    def error_box():
+        program.press(upper)  # with empty fields
+        alert = wait_until(lambda: next((w for w in program.windows() if w.getRole() == p.ROLE_ALERT
+                                         and program.showing(w)), None), 5, what="an alert")
+        labels = [node.name for node in program.find(alert, "label")]
+        checks.check("the error box is an alert with its message to read", EMPTY_FIELDS_MESSAGE in labels,
+                     repr(labels))
+        program.press(program.one(alert, "push button", name="OK"))
+        wait_until(lambda: not any(w.getRole() == p.ROLE_ALERT and program.showing(w)
+                                   for w in program.windows()), 5, what="the alert gone")
+
+    # Last: on a program that spins on it, nothing after it would answer.
+    def word_at_the_end():
+        field = fields[SNES_FIELDS[1]]
+        field.queryEditableText().setTextContents("8000")
+        word = tuple(field.queryText().getTextAtOffset(4, p.TEXT_BOUNDARY_WORD_START))
+        checks.check("the word at the end of a field comes back", word == ("8000", 0, 4), repr(word))
+
+    checks.run("roles and tree", roles_and_tree)
+    checks.run("names and captions", names_carry_captions)
+    checks.run("ROM offset to SNES address",
+               lambda: convert(ROM_FIELDS, upper, SNES_FIELDS, SNES_FIELDS[1], "02:8000"))
+    checks.run("clear", clear)
+    checks.run("SNES address to ROM offset",
+               lambda: convert(SNES_FIELDS, lower, ROM_FIELDS, ROM_FIELDS[1], "01:0200"))
+    checks.run("clear", clear)
+    checks.run("About window", about_window)
+    checks.run("error box", error_box)
+    checks.run("word at the end", word_at_the_end)
+
+
+def main():
+    parser = argparse.ArgumentParser()
+    parser.add_argument("--program", required=True)
+    options = parser.parse_args()
+    needed = ["Xvfb", "icewm", "xdotool", "xprop", "dbus-launch", "gdbus"]
+    missing = [tool for tool in needed if shutil.which(tool) is None]
+    missing += [tool for tool in ("at-spi-bus-launcher", "at-spi2-registryd")
+                if not os.path.exists(os.path.join(LIBEXEC, tool))]
+    # Found, not imported: pyatspi takes the bus address as it is imported.
+    missing += [module for module in ("gi", "pyatspi") if importlib.util.find_spec(module) is None]
+    if missing:
+        print(f"skipped: missing {', '.join(missing)} (scripts/install-deps test)")
+        return SKIP
+
+    started = time.monotonic()
+    checks = Checks()
+    with XSession() as x, AtSpiSession(x) as bus:
+        x.spawn([options.program], env=bus.program_env)
+        os.environ.update(bus.env)
+        import pyatspi
+        from gi.repository import Atspi
+        Atspi.set_timeout(CALL_TIMEOUT_MS, -1)  # no grace at start-up either
+        desktop = pyatspi.Registry.getDesktop(0)
+        application = wait_until(
+            lambda: next((app for app in desktop if app is not None and app.name == "bankwright"), None),
+            10, what="the program on the accessibility bus")
+        run_checks(checks, Program(pyatspi, application), options)
+    print(f"ran in {time.monotonic() - started:.1f} s")
+    print(f"{checks.passed} passed, {len(checks.failed)} failed")
+    return 1 if checks.failed else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
