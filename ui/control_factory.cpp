@@ -112,7 +112,10 @@ QWidget& CreateControl(const ControlRow& row, QWidget& window, QButtonGroup& opt
     control.setPalette(palette);
   }
   if (!row.visible) {
+    // Hidden for good, and disabled too, so that disabling the window passes
+    // it by: a screen reader hears nothing of a control it cannot meet.
     control.hide();
+    control.setEnabled(false);
   }
   if (!row.accessibleName.empty()) {
     control.setAccessibleName(ToQString(row.accessibleName));

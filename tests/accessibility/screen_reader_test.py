@@ -75,6 +75,30 @@ class Program:
     def __init__(self, pyatspi, application):
         self.pyatspi = pyatspi
         self.app = application
+        self.events = []
+        # Once a client listens, the program sends its events, as it does to
+        # a screen reader.
+        pyatspi.Registry.registerEventListener(self.events.append, "object:state-changed")
+
+    def take_events(self, until, quiet=0.3, timeout=5.0):
+        """The events that came in until `until(events)` held and then none
+        for `quiet` seconds; the events are dispatched while it waits."""
+        from gi.repository import GLib
+        context = GLib.MainContext.default()
+        taken, last = [], time.monotonic()
+        deadline = last + timeout
+
+        def settled():
+            nonlocal last
+            while context.iteration(False):
+                pass
+            if self.events:
+                taken.extend(self.events)
+                self.events.clear()
+                last = time.monotonic()
+            return until(taken) and time.monotonic() - last >= quiet or time.monotonic() >= deadline
+        wait_until(settled, timeout + quiet, interval=0.02, what="the events to settle")
+        return taken
 
     def windows(self):
         return [window for window in self.app if window is not None]
@@ -190,8 +214,16 @@ def run_checks(checks, program, options):
         wait_until(lambda: not any(program.text(field) for field in fields.values()), 5, what="empty fields")
 
     def about_window():
+        program.take_events(lambda events: True)
         program.press(program.one(main, "push button", start="About"))
         about = program.window("About Bankwright")
+        # The main window's own change shows that the events come; none may
+        # come from what is not in the tree, such as the lines or Text5.
+        events = program.take_events(lambda events: any(e.source == main for e in events))
+        outside = [e.type for e in events if e.source.getIndexInParent() < 0]
+        checks.check("opening About: events, and none from outside the tree",
+                     any(e.source == main for e in events) and not outside,
+                     f"{len(events)} events, {len(outside)} from outside: {outside[:4]}")
         checks.check("the About window is a dialog", about.getRole() == p.ROLE_DIALOG, about.getRoleName())
         checks.check("the About window is not resizable", not program.has(about, p.STATE_RESIZABLE))
         checks.check("the main window is insensitive while About is open",
