@@ -78,7 +78,7 @@ class Program:
         self.events = []
         # Once a client listens, the program sends its events, as it does to
         # a screen reader.
-        pyatspi.Registry.registerEventListener(self.events.append, "object:state-changed")
+        pyatspi.Registry.registerEventListener(self.events.append, "object:state-changed", "window:activate")
 
     def take_events(self, until, quiet=0.3, timeout=5.0):
         """The events that came in until `until(events)` held and then none
@@ -219,7 +219,10 @@ def run_checks(checks, program, options):
         about = program.window("About Bankwright")
         # The main window's own change shows that the events come; none may
         # come from what is not in the tree, such as the lines or Text5.
-        events = program.take_events(lambda events: any(e.source == main for e in events))
+        def activated(events):
+            return any(e.type == "window:activate" and e.source == about for e in events)
+        events = program.take_events(lambda events: activated(events) and any(e.source == main for e in events))
+        checks.check("the About dialog is activated, for a screen reader to read it", activated(events))
         outside = [e.type for e in events if e.source.getIndexInParent() < 0]
         checks.check("opening About: events, and none from outside the tree",
                      any(e.source == main for e in events) and not outside,
