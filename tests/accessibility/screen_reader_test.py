@@ -158,6 +158,24 @@ def check_whole_text(checks, program, field, expected):
                  all(run == (0, len(expected)) for run in runs.values()), repr(runs))
 
 
+def check_caret_and_selection(checks, program, field, expected):
+    """The caret after the text, a selection made and read back, the last
+    character and the word at the start."""
+    p = program.pyatspi
+    text = field.queryText()
+    checks.check(f"{field.name!r}: the caret is after {expected!r}", text.caretOffset == len(expected),
+                 str(text.caretOffset))
+    text.setSelection(0, 1, len(expected))
+    selection = (text.getNSelections(), tuple(text.getSelection(0)))
+    checks.check(f"{field.name!r}: a selection reads back", selection == (1, (1, len(expected))), repr(selection))
+    text.removeSelection(0)
+    last = tuple(text.getTextAtOffset(len(expected) - 1, p.TEXT_BOUNDARY_CHAR))
+    word = tuple(text.getTextAtOffset(0, p.TEXT_BOUNDARY_WORD_START))
+    checks.check(f"{field.name!r}: the last character and the word",
+                 last == (expected[-1], len(expected) - 1, len(expected)) and word == (expected, 0, len(expected)),
+                 repr((last, word)))
+
+
 def run_checks(checks, program, options):
     p = program.pyatspi
     main = program.window("Bankwright")
@@ -204,6 +222,7 @@ def run_checks(checks, program, options):
                    what=f"the result in {outputs}")
         for name, text in zip(outputs, expected):
             check_whole_text(checks, program, fields[name], text)
+        check_caret_and_selection(checks, program, fields[outputs[1]], expected[1])
         wait_until(lambda: program.has(fields[focused], p.STATE_FOCUSED), 5, what=f"{focused!r} focused")
         description = fields[focused].description
         checks.check(f"the focused {focused!r} tells the whole result {whole!r}", whole in description,
