@@ -37,8 +37,9 @@ MAIN_CAPTIONS = {
     "label": ["Type of Rom", "Adress in Rom", "SNES Adress"],
 }
 ABOUT_TEXTS = ["About the Program", "About the Author", "Bankwright"]
-ROM_FIELDS = ("ROM file offset, bank", "ROM file offset, low word")
-SNES_FIELDS = ("SNES address, bank", "SNES address within the bank")
+# The example of the README, by field name: bank, then word.
+ROM_OFFSET = {"ROM file offset, bank": "01", "ROM file offset, low word": "0200"}
+SNES_ADDRESS = {"SNES address, bank": "02", "SNES address within the bank": "8000"}
 EMPTY_FIELDS_MESSAGE = "You must enter a 6 digit, hexadecimal number."
 
 
@@ -145,7 +146,7 @@ class Program:
         return node.queryComponent().getExtents(self.pyatspi.DESKTOP_COORDS).y
 
 
-def check_whole_text(checks, program, field, expected):
+def check_whole_text(checks, field, expected):
     """The text, its length in characters and its one attribute run over all
     of it, from every offset: a run that ends early cuts what is read."""
     text = field.queryText()
@@ -176,10 +177,10 @@ def check_caret_and_selection(checks, program, field, expected):
                  repr((last, word)))
 
 
-def run_checks(checks, program, options):
+def run_checks(checks, program):
     p = program.pyatspi
     main = program.window("Bankwright")
-    fields = {name: program.one(main, "text", name) for name in ROM_FIELDS + SNES_FIELDS}
+    fields = {name: program.one(main, "text", name) for name in [*ROM_OFFSET, *SNES_ADDRESS]}
 
     def roles_and_tree():
         checks.check("the main window is a frame", main.getRole() in (p.ROLE_FRAME, p.ROLE_WINDOW),
@@ -211,21 +212,23 @@ def run_checks(checks, program, options):
 
     upper, lower = sorted(program.find(main, "push button", start="Convert"), key=program.top)
 
-    def convert(inputs, button, outputs, focused, whole):
-        for name, text in zip(inputs, ("01", "0200") if inputs == ROM_FIELDS else ("02", "8000")):
+    # The conversion writes the result's bank, then its word: the focus ends
+    # on the word, which tells the whole result.
+    def convert(given, button, result, whole):
+        for name, text in given.items():
             fields[name].queryEditableText().setTextContents(text)
-        checks.check(f"EditableText writes {inputs[0]!r} and {inputs[1]!r}",
-                     [program.text(fields[name]) for name in inputs] in (["01", "0200"], ["02", "8000"]))
+        written = {name: program.text(fields[name]) for name in given}
+        checks.check(f"EditableText writes {' and '.join(given.values())}", written == given, repr(written))
         program.press(button)
-        expected = ("02", "8000") if outputs == SNES_FIELDS else ("01", "0200")
-        wait_until(lambda: tuple(program.text(fields[name]) for name in outputs) == expected, 5,
-                   what=f"the result in {outputs}")
-        for name, text in zip(outputs, expected):
-            check_whole_text(checks, program, fields[name], text)
-        check_caret_and_selection(checks, program, fields[outputs[1]], expected[1])
-        wait_until(lambda: program.has(fields[focused], p.STATE_FOCUSED), 5, what=f"{focused!r} focused")
-        description = fields[focused].description
-        checks.check(f"the focused {focused!r} tells the whole result {whole!r}", whole in description,
+        wait_until(lambda: {name: program.text(fields[name]) for name in result} == result, 5,
+                   what=f"the result {result}")
+        for name, text in result.items():
+            check_whole_text(checks, fields[name], text)
+        word = list(result)[-1]
+        check_caret_and_selection(checks, program, fields[word], result[word])
+        wait_until(lambda: program.has(fields[word], p.STATE_FOCUSED), 5, what=f"{word!r} focused")
+        description = fields[word].description
+        checks.check(f"the focused {word!r} tells the whole result {whole!r}", whole in description,
                      repr(description))
 
     def clear():
@@ -279,7 +282,7 @@ def run_checks(checks, program, options):
 
     # Last: on a program that spins on it, nothing after it would answer.
     def word_at_the_end():
-        field = fields[SNES_FIELDS[1]]
+        field = fields["SNES address within the bank"]
         field.queryEditableText().setTextContents("8000")
         word = tuple(field.queryText().getTextAtOffset(4, p.TEXT_BOUNDARY_WORD_START))
         checks.check("the word at the end of a field comes back", word == ("8000", 0, 4), repr(word))
@@ -287,10 +290,10 @@ def run_checks(checks, program, options):
     checks.run("roles and tree", roles_and_tree)
     checks.run("names and captions", names_carry_captions)
     checks.run("ROM offset to SNES address",
-               lambda: convert(ROM_FIELDS, upper, SNES_FIELDS, SNES_FIELDS[1], "02:8000"))
+               lambda: convert(ROM_OFFSET, upper, SNES_ADDRESS, "02:8000"))
     checks.run("clear", clear)
     checks.run("SNES address to ROM offset",
-               lambda: convert(SNES_FIELDS, lower, ROM_FIELDS, ROM_FIELDS[1], "01:0200"))
+               lambda: convert(SNES_ADDRESS, lower, ROM_OFFSET, "01:0200"))
     checks.run("clear", clear)
     checks.run("About window", about_window)
     checks.run("error box", error_box)
@@ -323,7 +326,7 @@ def main():
         application = wait_until(
             lambda: next((app for app in desktop if app is not None and app.name == "bankwright"), None),
             10, what="the program on the accessibility bus")
-        run_checks(checks, Program(pyatspi, application), options)
+        run_checks(checks, Program(pyatspi, application))
     print(f"ran in {time.monotonic() - started:.1f} s")
     print(f"{checks.passed} passed, {len(checks.failed)} failed")
     return 1 if checks.failed else 0
