@@ -102,15 +102,36 @@ class Program:
         return taken
 
     def windows(self):
-        return [window for window in self.app if window is not None]
+        """The windows that answer: one that has just gone may still be
+        listed for a moment."""
+        return [window for window in self.app if window is not None and self.answers(window)]
+
+    def answers(self, node):
+        from gi.repository import GLib
+        try:
+            return node.getRole() is not None
+        except GLib.GError:
+            return False
+
+    def wait(self, condition, what, timeout=5.0):
+        """Polls until the condition holds; a call that fails, on something
+        going away meanwhile, counts as not yet."""
+        from gi.repository import GLib
+
+        def holds():
+            try:
+                return condition()
+            except GLib.GError:
+                return None
+        return wait_until(holds, timeout, what=what)
 
     def window(self, name):
-        return wait_until(lambda: next((w for w in self.windows() if w.name == name and self.showing(w)), None),
-                          5, what=f"a window named {name!r}")
+        return self.wait(lambda: next((w for w in self.windows() if w.name == name and self.showing(w)), None),
+                         f"a window named {name!r}")
 
     def no_window(self, name):
-        wait_until(lambda: not any(w.name == name and self.showing(w) for w in self.windows()), 5,
-                   what=f"no window named {name!r}")
+        self.wait(lambda: not any(w.name == name and self.showing(w) for w in self.windows()),
+                  f"no window named {name!r}")
 
     def showing(self, node):
         return node.getState().contains(self.pyatspi.STATE_SHOWING)
@@ -220,20 +241,20 @@ def run_checks(checks, program):
         written = {name: program.text(fields[name]) for name in given}
         checks.check(f"EditableText writes {' and '.join(given.values())}", written == given, repr(written))
         program.press(button)
-        wait_until(lambda: {name: program.text(fields[name]) for name in result} == result, 5,
-                   what=f"the result {result}")
+        program.wait(lambda: {name: program.text(fields[name]) for name in result} == result,
+                     f"the result {result}")
         for name, text in result.items():
             check_whole_text(checks, fields[name], text)
         word = list(result)[-1]
         check_caret_and_selection(checks, program, fields[word], result[word])
-        wait_until(lambda: program.has(fields[word], p.STATE_FOCUSED), 5, what=f"{word!r} focused")
+        program.wait(lambda: program.has(fields[word], p.STATE_FOCUSED), f"{word!r} focused")
         description = fields[word].description
         checks.check(f"the focused {word!r} tells the whole result {whole!r}", whole in description,
                      repr(description))
 
     def clear():
         program.press(program.one(main, "push button", start="Clear"))
-        wait_until(lambda: not any(program.text(field) for field in fields.values()), 5, what="empty fields")
+        program.wait(lambda: not any(program.text(field) for field in fields.values()), "empty fields")
 
     def about_window():
         program.take_events(lambda events: True)
@@ -257,7 +278,7 @@ def run_checks(checks, program):
         # even when the name is wrong.
         exit_button = program.one(about, "push button")
         checks.check("Exit is named by its caption", exit_button.name.startswith("Exit"), repr(exit_button.name))
-        wait_until(lambda: program.has(exit_button, p.STATE_FOCUSED), 5, what="Exit focused")
+        program.wait(lambda: program.has(exit_button, p.STATE_FOCUSED), "Exit focused")
         checks.check("Exit is focused and described", bool(exit_button.description))
         labels = [node.name for node in program.find(about, "label")]
         checks.check("the About texts are there to read", all(text in labels for text in ABOUT_TEXTS),
@@ -266,19 +287,19 @@ def run_checks(checks, program):
         checks.check("both About pictures are named", len(pictures) == 2 and all(pictures), repr(pictures))
         program.press(exit_button)
         program.no_window("About Bankwright")
-        wait_until(lambda: program.has(main, p.STATE_SENSITIVE), 5, what="the main window sensitive")
+        program.wait(lambda: program.has(main, p.STATE_SENSITIVE), "the main window sensitive")
         checks.check("Exit gives the main window back", True)
 
     def error_box():
         program.press(upper)  # with empty fields
-        alert = wait_until(lambda: next((w for w in program.windows() if w.getRole() == p.ROLE_ALERT
-                                         and program.showing(w)), None), 5, what="an alert")
+        alert = program.wait(lambda: next((w for w in program.windows() if w.getRole() == p.ROLE_ALERT
+                                           and program.showing(w)), None), "an alert")
         labels = [node.name for node in program.find(alert, "label")]
         checks.check("the error box is an alert with its message to read", EMPTY_FIELDS_MESSAGE in labels,
                      repr(labels))
         program.press(program.one(alert, "push button", name="OK"))
-        wait_until(lambda: not any(w.getRole() == p.ROLE_ALERT and program.showing(w)
-                                   for w in program.windows()), 5, what="the alert gone")
+        program.wait(lambda: not any(w.getRole() == p.ROLE_ALERT and program.showing(w)
+                                     for w in program.windows()), "the alert gone")
 
     # Last: on a program that spins on it, nothing after it would answer.
     def word_at_the_end():
