@@ -1,7 +1,7 @@
 // Nanoseconds per conversion, for one success and one error of each
 // direction: through a view that records nothing, which leaves the
 // conversion's own work and the interface's string traffic, and through the
-// in-memory view that records every event.
+// RecordingView, which keeps every event.
 
 #include <benchmark/benchmark.h>
 
@@ -10,7 +10,7 @@
 #include <utility>
 
 #include "convert/conversion.h"
-#include "convert/memory_view.h"
+#include "convert/recording_view.h"
 
 namespace bankwright {
 namespace {
@@ -70,11 +70,11 @@ void BM_SnesToRom(benchmark::State& state, const BenchInput& input) {
 }
 
 void BM_RomToSnesRecorded(benchmark::State& state, const BenchInput& input) {
-  MeasureConversion<MemoryView>(state, RomToSnes, FieldId::Text1, FieldId::Text2, input);
+  MeasureConversion<RecordingView>(state, RomToSnes, FieldId::Text1, FieldId::Text2, input);
 }
 
 void BM_SnesToRomRecorded(benchmark::State& state, const BenchInput& input) {
-  MeasureConversion<MemoryView>(state, SnesToRom, FieldId::Text3, FieldId::Text4, input);
+  MeasureConversion<RecordingView>(state, SnesToRom, FieldId::Text3, FieldId::Text4, input);
 }
 
 // $01:0200 in a file with header is $02:8000 under LoRom00, and back.

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "convert/conversion.h"
-#include "convert/memory_view.h"
+#include "convert/recording_view.h"
 #include "fuzz/fuzz_case.h"
 #include "fuzz/invariants.h"
 
@@ -18,7 +18,7 @@ using Conversion = void (*)(ConversionView&);
 
 std::vector<ViewEvent> Run(Conversion conversion, const FuzzCase& fuzzCase, FieldId highField,
                            FieldId lowField) {
-  MemoryView view(fuzzCase.map, fuzzCase.header);
+  RecordingView view(fuzzCase.map, fuzzCase.header);
   view.Fill(highField, fuzzCase.high);
   view.Fill(lowField, fuzzCase.low);
   conversion(view);

@@ -12,13 +12,13 @@ void ExpectConversion(Conversion conversion, FieldId highField, FieldId lowField
                       const ConversionCase& row) {
   constexpr std::array kAllFields{FieldId::Text1, FieldId::Text2, FieldId::Text3, FieldId::Text4,
                                   FieldId::Text5};
-  MemoryView view(row.map, row.header);
+  RecordingView view(row.map, row.header);
   for (const FieldId field : kAllFields) {
     view.Fill(field, "stale " + std::to_string(static_cast<int>(field)));
   }
   view.Fill(highField, row.high);
   view.Fill(lowField, row.low);
-  const MemoryView before = view;
+  const RecordingView before = view;
 
   conversion(view);
 

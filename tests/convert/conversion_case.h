@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "convert/conversion.h"
-#include "convert/memory_view.h"
+#include "convert/recording_view.h"
 
 namespace bankwright {
 

@@ -5,7 +5,7 @@
 #include <optional>
 #include <string_view>
 
-#include "convert/memory_view.h"
+#include "convert/recording_view.h"
 #include "view_events.h"
 
 namespace bankwright {
@@ -98,7 +98,7 @@ TEST(PadLeftZeros, FillsUpToTheWidth) {
 }
 
 TEST(ShowInputError, ShowsOneBoxThenMovesTheFocusAndWritesNothing) {
-  MemoryView view;
+  RecordingView view;
   view.Fill(FieldId::Text2, "12");
   ShowInputError(view, "You must enter a valid HEX digit.", FieldId::Text2);
   EXPECT_EQ(view.Events(), Rejected("You must enter a valid HEX digit.", FieldId::Text2));

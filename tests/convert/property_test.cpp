@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "convert/conversion.h"
-#include "convert/memory_view.h"
+#include "convert/recording_view.h"
 #include "view_events.h"
 #include "walk.h"
 
@@ -66,7 +66,7 @@ bool WroteTwoFields(const std::vector<ViewEvent>& events, FieldId first, std::si
 
 TEST_P(EveryInput, RomToSnesEitherWritesBothOutputsOrShowsTheDocumentedError) {
   const auto [map, header] = GetParam();
-  MemoryView view(map, header);
+  RecordingView view(map, header);
   // File offsets rise through the walk, so the expected row changes rarely.
   const FileOffsetRange* expected = nullptr;
   std::vector<ViewEvent> rejected;
@@ -94,7 +94,7 @@ TEST_P(EveryInput, RomToSnesEitherWritesBothOutputsOrShowsTheDocumentedError) {
 
 TEST_P(EveryInput, EverySnesAddressAcceptedComesBackFromItsFileOffset) {
   const auto [map, header] = GetParam();
-  MemoryView view(map, header);
+  RecordingView view(map, header);
   for (int bank = 0; bank <= 0xFF; ++bank) {
     const std::string& bankText = Texts().banks[static_cast<std::size_t>(bank)];
     const AcceptedBanks* accepted = AcceptedBanksOf(map, bank);

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "convert/conversion.h"
-#include "convert/memory_view.h"
+#include "convert/recording_view.h"
 #include "quoted_texts.h"
 #include "range_tables.h"
 #include "view_events.h"
@@ -15,7 +15,7 @@ namespace {
 constexpr int kLargestFileOffset = 0xFFFFFF;
 
 std::vector<ViewEvent> RunRomToSnes(MapKind map, bool header, int fileOffset) {
-  MemoryView view(map, header);
+  RecordingView view(map, header);
   view.Fill(FieldId::Text1, UpperHex(fileOffset >> 16, 2));
   view.Fill(FieldId::Text2, UpperHex(fileOffset & 0xFFFF, 4));
   RomToSnes(view);
@@ -23,7 +23,7 @@ std::vector<ViewEvent> RunRomToSnes(MapKind map, bool header, int fileOffset) {
 }
 
 std::vector<ViewEvent> RunSnesToRom(MapKind map, bool header, int bank, int address) {
-  MemoryView view(map, header);
+  RecordingView view(map, header);
   view.Fill(FieldId::Text3, UpperHex(bank, 2));
   view.Fill(FieldId::Text4, UpperHex(address, 4));
   SnesToRom(view);

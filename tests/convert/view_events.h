@@ -1,14 +1,14 @@
 #pragma once
 
 // What a conversion is expected to do to its view, written as the list of
-// events a MemoryView records.
+// events a RecordingView records.
 
 #include <ostream>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "convert/memory_view.h"
+#include "convert/recording_view.h"
 
 namespace bankwright {
 

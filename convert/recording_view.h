@@ -31,9 +31,9 @@ struct FocusMoved {
 
 using ViewEvent = std::variant<FieldWritten, MessageBoxShown, FocusMoved>;
 
-class MemoryView final : public ConversionView {
+class RecordingView final : public ConversionView {
  public:
-  explicit MemoryView(MapKind map = MapKind::LoRom00, bool header = true);
+  explicit RecordingView(MapKind map = MapKind::LoRom00, bool header = true);
 
   // Sets up the view; none of these is recorded as an event.
   void Fill(FieldId field, std::string text);
