@@ -1,6 +1,6 @@
 #include "convert/hex_field.h"
 
-#include <array>
+#include <algorithm>
 
 #include "convert/messages.h"
 #include "convert/utf8.h"
@@ -20,52 +20,46 @@ std::optional<int> HexDigitValue(char32_t character) {
   return std::nullopt;
 }
 
-std::optional<int> ReadHexField(std::string_view text) {
-  constexpr std::size_t kLongestField = 4;
-  std::size_t length = 0;
+std::variant<int, FieldFault> ReadHexField(std::string_view text, std::size_t length) {
+  std::size_t characters = 0;
   int value = 0;
+  bool allDigits = true;
   while (!text.empty()) {
-    if (length == kLongestField) {
-      return std::nullopt;
+    if (characters == length) {
+      return FieldFault::WrongLength;
     }
     const DecodedCharacter decoded = DecodeFirstCharacter(text);
-    const std::optional<int> digit = HexDigitValue(decoded.character);
-    if (!digit) {
-      return std::nullopt;
+    if (const std::optional<int> digit = HexDigitValue(decoded.character)) {
+      value = value * 16 + *digit;
+    } else {
+      allDigits = false;
     }
-    value = value * 16 + *digit;
     text.remove_prefix(decoded.byteCount);
-    ++length;
+    ++characters;
   }
-  if (length != 2 && length != kLongestField) {
-    return std::nullopt;
+  if (characters != length) {
+    return FieldFault::WrongLength;
+  }
+  if (!allDigits) {
+    return FieldFault::NotHexDigit;
   }
   return value;
 }
 
-std::string HexText(int value) {
+std::string HexText(int value, int width) {
   static constexpr char kDigits[] = "0123456789ABCDEF";
-  constexpr std::size_t kMostDigits = sizeof(unsigned int) * 2;
-  std::array<char, kMostDigits> digits{};
-  auto first = digits.end();
-  auto rest = static_cast<unsigned int>(value);
-  do {
-    *--first = kDigits[rest & 0xF];
-    rest >>= 4;
-  } while (rest != 0);
-  return {first, digits.end()};
-}
-
-std::string PadLeftZeros(std::string_view text, int width) {
-  const auto length = CharacterCount(text);
-  const auto wanted = static_cast<std::size_t>(width < 0 ? 0 : width);
-  if (length >= wanted) {
-    return std::string(text);
+  const auto bits = static_cast<unsigned int>(value);
+  std::size_t digits = static_cast<std::size_t>(std::max(width, 1));
+  while (digits < sizeof bits * 2 && (bits >> (4 * digits)) != 0) {
+    ++digits;
   }
-  const std::size_t zeros = wanted - length;
-  std::string padded(zeros + text.size(), '0');
-  text.copy(padded.data() + zeros, text.size());
-  return padded;
+  std::string text(digits, '0');
+  auto rest = bits;
+  for (auto digit = text.rbegin(); rest != 0; ++digit) {
+    *digit = kDigits[rest & 0xF];
+    rest >>= 4;
+  }
+  return text;
 }
 
 void ShowInputError(ConversionView& view, std::string_view message, FieldId field) {

@@ -1,25 +1,22 @@
 #include "convert/input_fields.h"
 
-#include <string>
+#include <variant>
 
 #include "convert/hex_field.h"
 #include "convert/messages.h"
-#include "convert/utf8.h"
 
 namespace bankwright {
 namespace {
 
 std::optional<int> ReadCheckedField(ConversionView& view, FieldId field, std::size_t length) {
-  const std::string text = view.FieldText(field);
-  if (CharacterCount(text) != length) {
-    ShowInputError(view, messages::kWrongLength, field);
+  const std::variant<int, FieldFault> read = ReadHexField(view.FieldText(field), length);
+  if (const auto* fault = std::get_if<FieldFault>(&read)) {
+    ShowInputError(view,
+                   *fault == FieldFault::WrongLength ? messages::kWrongLength : messages::kNotHexDigit,
+                   field);
     return std::nullopt;
   }
-  const std::optional<int> value = ReadHexField(text);
-  if (!value) {
-    ShowInputError(view, messages::kNotHexDigit, field);
-  }
-  return value;
+  return std::get<int>(read);
 }
 
 }  // namespace

@@ -54,13 +54,4 @@ DecodedCharacter DecodeFirstMultiByteCharacter(std::string_view text) {
   return kInvalidByte;
 }
 
-std::size_t CharacterCount(std::string_view text) {
-  std::size_t count = 0;
-  while (!text.empty()) {
-    text.remove_prefix(DecodeFirstCharacter(text).byteCount);
-    ++count;
-  }
-  return count;
-}
-
 }  // namespace bankwright

@@ -27,6 +27,4 @@ struct DecodedCharacter {
   return lead < 0x80 ? DecodedCharacter{lead, 1} : DecodeFirstMultiByteCharacter(text);
 }
 
-[[nodiscard]] std::size_t CharacterCount(std::string_view text);
-
 }  // namespace bankwright

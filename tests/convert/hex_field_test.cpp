@@ -4,6 +4,7 @@
 
 #include <optional>
 #include <string_view>
+#include <variant>
 
 #include "convert/recording_view.h"
 #include "view_events.h"
@@ -40,60 +41,99 @@ TEST(HexDigitValue, AcceptsAsciiHexDigitsInEitherCaseOnly) {
   }
 }
 
+constexpr FieldFault kLength = FieldFault::WrongLength;
+constexpr FieldFault kDigit = FieldFault::NotHexDigit;
+
 struct FieldCase {
   std::string_view text;
-  std::optional<int> value;
+  std::size_t length;
+  std::variant<int, FieldFault> read;
 };
 
 const FieldCase kFieldCases[] = {
-    {"00", 0},
-    {"1f", 31},
-    {"ff", 255},
-    {"0200", 512},
-    {"0a0B", 2571},
-    {"FFFF", 65535},
-    {"G2", std::nullopt},
-    {"12G4", std::nullopt},
-    {" 1", std::nullopt},
-    {"-1", std::nullopt},
-    {"1 ", std::nullopt},
-    {"\xC3\xA9" "0", std::nullopt},       // two characters, the first no digit
-    {"\xEF\xBC\x90\xEF\xBC\x90", std::nullopt},  // two full-width zeros
-    {"0\xFF", std::nullopt},
-    {"0", std::nullopt},                  // lengths other than 2 and 4 read nothing
-    {"000", std::nullopt},
-    {"00000", std::nullopt},
+    {"00", 2, 0},
+    {"1f", 2, 31},
+    {"ff", 2, 255},
+    {"0200", 4, 512},
+    {"0a0B", 4, 2571},
+    {"FFFF", 4, 65535},
+    {"G2", 2, kDigit},
+    {"12G4", 4, kDigit},
+    {" 1", 2, kDigit},
+    {"-1", 2, kDigit},
+    {"1 ", 2, kDigit},
+    {"\xC3\xA9" "0", 2, kDigit},                 // two characters, the first no digit
+    {"\xEF\xBC\x90\xEF\xBC\x90", 2, kDigit},  // two full-width zeros
+    {"0\xFF", 2, kDigit},
+    // The length is checked before the digits.
+    {"0", 2, kLength},
+    {"000", 2, kLength},
+    {"000", 4, kLength},
+    {"00000", 4, kLength},
+    {"G", 2, kLength},
+    {"GGGGG", 4, kLength},
+    {"", 2, kLength},
+    {"0200", 2, kLength},
 };
 
-TEST(ReadHexField, ReadsTwoOrFourHexDigits) {
+TEST(ReadHexField, ReadsExactlyTheLengthInHexDigitsOrGivesTheFault) {
   for (const FieldCase& row : kFieldCases) {
-    EXPECT_EQ(ReadHexField(row.text), row.value) << '"' << row.text << '"';
+    EXPECT_EQ(ReadHexField(row.text, row.length), row.read) << '"' << row.text << "\" at " << row.length;
   }
 }
 
-TEST(HexText, IsUpperCaseWithoutLeadingZeros) {
+struct CountCase {
+  const char* name;
+  std::string_view text;
+  std::size_t characters;
+};
+
+const CountCase kCountCases[] = {
+    {"empty", "", 0},
+    {"ascii", "01FF", 4},
+    {"two-byte letter counts once", "\xC3\xA9" "0", 2},
+    {"full-width digit counts once", "\xEF\xBC\x90", 1},
+    {"four-byte emoji counts once", "\xF0\x9F\x98\x80" "A", 2},
+    {"stray continuation byte", "\x80" "0", 2},
+    {"byte that starts nothing", "\xFF\xFE", 2},
+    {"truncated at the end", "0\xE2\x82", 3},
+    {"lead byte followed by no continuation", "\xC3" "A", 2},
+    {"overlong slash", "\xC0\xAF", 2},
+    {"overlong three-byte form", "\xE0\x80\xAF", 3},
+    {"surrogate half", "\xED\xA0\x80", 3},
+    {"beyond U+10FFFF", "\xF4\x90\x80\x80", 4},
+    {"largest character", "\xF4\x8F\xBF\xBF", 1},
+    {"embedded NUL", std::string_view("0\0", 2), 2},
+};
+
+TEST(ReadHexField, CountsCodePointsAndEveryInvalidByteAsOneCharacter) {
+  const std::variant<int, FieldFault> wrongLength = FieldFault::WrongLength;
+  for (const CountCase& row : kCountCases) {
+    EXPECT_NE(ReadHexField(row.text, row.characters), wrongLength) << row.name;
+    EXPECT_EQ(ReadHexField(row.text, row.characters + 1), wrongLength) << row.name;
+    if (row.characters > 0) {
+      EXPECT_EQ(ReadHexField(row.text, row.characters - 1), wrongLength) << row.name;
+    }
+  }
+}
+
+TEST(HexText, IsUpperCaseZeroPaddedToTheWidth) {
   const struct {
     int value;
-    const char* text;
-  } cases[] = {{0, "0"},       {15, "F"},       {255, "FF"}, {4096, "1000"},
-               {12582912, "C00000"}, {0x2FFFFF, "2FFFFF"}, {0xABCDEF, "ABCDEF"}};
-  for (const auto& row : cases) {
-    EXPECT_EQ(HexText(row.value), row.text) << row.value;
-  }
-}
-
-TEST(PadLeftZeros, FillsUpToTheWidth) {
-  const struct {
-    const char* text;
     int width;
-    const char* padded;
+    const char* text;
   } cases[] = {
-      {"0", 4, "0000"},   {"F", 4, "000F"},      {"1FF", 4, "01FF"},     {"FE00", 4, "FE00"},
-      {"5", 2, "05"},     {"A0", 2, "A0"},       {"7", 6, "000007"},     {"8000", 6, "008000"},
-      {"2FFFFF", 6, "2FFFFF"}, {"10000", 6, "010000"},
+      // No width: no leading zeros.
+      {0, 1, "0"},        {15, 1, "F"},         {255, 1, "FF"},      {4096, 1, "1000"},
+      {12582912, 1, "C00000"}, {0x2FFFFF, 1, "2FFFFF"}, {0xABCDEF, 1, "ABCDEF"},
+      {0x7FFFFFFF, 1, "7FFFFFFF"}, {0, 0, "0"},  {0x10, -3, "10"},
+      // Zeros in front up to the width, never cut.
+      {0x0, 4, "0000"},   {0xF, 4, "000F"},     {0x1FF, 4, "01FF"},  {0xFE00, 4, "FE00"},
+      {0x5, 2, "05"},     {0xA0, 2, "A0"},      {0x7, 6, "000007"},  {0x8000, 6, "008000"},
+      {0x2FFFFF, 6, "2FFFFF"}, {0x10000, 6, "010000"}, {0x10000, 4, "10000"},
   };
   for (const auto& row : cases) {
-    EXPECT_EQ(PadLeftZeros(row.text, row.width), row.padded) << row.text << " at " << row.width;
+    EXPECT_EQ(HexText(row.value, row.width), row.text) << row.value << " at " << row.width;
   }
 }
 
