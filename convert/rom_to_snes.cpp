@@ -1,5 +1,5 @@
 #include <optional>
-#include <string_view>
+#include <string>
 #include <variant>
 
 #include "convert/conversion.h"
@@ -13,10 +13,10 @@ namespace {
 
 // The limits the messages name are file offsets, so they move with the header.
 struct LimitMessage {
-  std::string_view withoutHeader;
-  std::string_view withHeader;
+  const std::string& withoutHeader;
+  const std::string& withHeader;
 
-  [[nodiscard]] constexpr std::string_view For(bool header) const {
+  [[nodiscard]] constexpr const std::string& For(bool header) const {
     return header ? withHeader : withoutHeader;
   }
 };
@@ -36,7 +36,7 @@ constexpr LimitMessage PastMapEndMessage(MapKind map) {
   return kPastReach;
 }
 
-std::string_view MessageFor(OffsetError error, MapKind map, bool header) {
+const std::string& MessageFor(OffsetError error, MapKind map, bool header) {
   switch (error) {
     case OffsetError::InHeader:
       return messages::kOffsetTooSmall;

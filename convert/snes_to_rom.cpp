@@ -1,5 +1,5 @@
 #include <optional>
-#include <string_view>
+#include <string>
 #include <variant>
 
 #include "convert/conversion.h"
@@ -11,7 +11,7 @@
 namespace bankwright {
 namespace {
 
-constexpr std::string_view BankOutsideMessage(MapKind map) {
+constexpr const std::string& BankOutsideMessage(MapKind map) {
   switch (map) {
     case MapKind::LoRom00:
       return messages::kLoRom00BankOutside;
