@@ -1,11 +1,16 @@
 #pragma once
 
 // Both directions read a six-digit number from a two-character and a
-// four-character field, checked in one fixed order.
+// four-character field, checked in one fixed order. Inline, so that the
+// conversions take the numbers straight from registers.
 
+#include <cstddef>
 #include <optional>
+#include <variant>
 
 #include "convert/conversion.h"
+#include "convert/hex_field.h"
+#include "convert/messages.h"
 
 namespace bankwright {
 
@@ -14,9 +19,34 @@ struct SixDigitInput {
   int low;   // the four-character field, $0000 to $FFFF
 };
 
+// The field's value, or nothing once its fault is reported through
+// ShowInputError.
+[[nodiscard]] inline std::optional<int> ReadCheckedField(ConversionView& view, FieldId field,
+                                                         std::size_t length) {
+  const std::variant<int, FieldFault> read = ReadHexField(view.FieldText(field), length);
+  if (const auto* fault = std::get_if<FieldFault>(&read)) {
+    ShowInputError(view,
+                   *fault == FieldFault::WrongLength ? messages::kWrongLength : messages::kNotHexDigit,
+                   field);
+    return std::nullopt;
+  }
+  return std::get<int>(read);
+}
+
 // Reports the first fault through ShowInputError and gives nothing; the
 // four-character field is not looked at while the other is at fault.
-[[nodiscard]] std::optional<SixDigitInput> ReadSixDigitInput(ConversionView& view, FieldId highField,
-                                                             FieldId lowField);
+[[nodiscard]] inline std::optional<SixDigitInput> ReadSixDigitInput(ConversionView& view,
+                                                                    FieldId highField,
+                                                                    FieldId lowField) {
+  const std::optional<int> high = ReadCheckedField(view, highField, 2);
+  if (!high) {
+    return std::nullopt;
+  }
+  const std::optional<int> low = ReadCheckedField(view, lowField, 4);
+  if (!low) {
+    return std::nullopt;
+  }
+  return SixDigitInput{*high, *low};
+}
 
 }  // namespace bankwright
