@@ -1,13 +1,13 @@
 // Nanoseconds per conversion, for one success and one error of each
 // direction: through a view that records nothing, which leaves the
 // conversion's own work and the interface's string traffic, and through the
-// RecordingView, which keeps every event.
+// RecordingView, which also copies every event into its record.
 
 #include <benchmark/benchmark.h>
 
 #include <array>
+#include <cstddef>
 #include <string>
-#include <utility>
 
 #include "convert/conversion.h"
 #include "convert/recording_view.h"
@@ -15,22 +15,16 @@
 namespace bankwright {
 namespace {
 
-struct BenchInput {
-  MapKind map;
-  bool header;
-  std::string high;
-  std::string low;
-};
-
-using Conversion = void (*)(ConversionView&);
-
-// Hands out its texts like the main window and keeps nothing it is given.
+// Hands out copies of a RecordingView's texts and settings, taken once, and
+// keeps nothing it is given.
 class SilentView final : public ConversionView {
  public:
-  SilentView(MapKind map, bool header) : map_(map), header_(header) {}
-
-  void Fill(FieldId field, std::string text) { texts_[static_cast<std::size_t>(field)] = std::move(text); }
-  void ForgetEvents() {}
+  explicit SilentView(const RecordingView& source)
+      : map_(source.ChosenMap()), header_(source.HeaderChecked()) {
+    for (const FieldId field : kFieldIds) {
+      texts_[static_cast<std::size_t>(field)] = source.FieldText(field);
+    }
+  }
 
   std::string FieldText(FieldId field) const override { return texts_[static_cast<std::size_t>(field)]; }
   void SetFieldText(FieldId, const std::string& text) override { benchmark::DoNotOptimize(text.data()); }
@@ -47,52 +41,45 @@ class SilentView final : public ConversionView {
   bool header_;
 };
 
-template <typename View>
+enum class Through { SilentView, RecordingView };
+
 void MeasureConversion(benchmark::State& state, Conversion conversion, FieldId highField,
-                       FieldId lowField, const BenchInput& input) {
-  View view(input.map, input.header);
-  view.Fill(highField, input.high);
-  view.Fill(lowField, input.low);
+                       FieldId lowField, const ConversionInput& input, Through through) {
+  RecordingView recording = ViewOf(input, highField, lowField);
+  SilentView silent(recording);
+  ConversionView& view = through == Through::SilentView ? static_cast<ConversionView&>(silent) : recording;
   for (auto _ : state) {
     conversion(view);
     benchmark::ClobberMemory();
     // Keeps the record from growing; its storage stays.
-    view.ForgetEvents();
+    recording.ForgetEvents();
   }
 }
 
-void BM_RomToSnes(benchmark::State& state, const BenchInput& input) {
-  MeasureConversion<SilentView>(state, RomToSnes, FieldId::Text1, FieldId::Text2, input);
+void BM_RomToSnes(benchmark::State& state, const ConversionInput& input, Through through) {
+  MeasureConversion(state, RomToSnes, FieldId::Text1, FieldId::Text2, input, through);
 }
 
-void BM_SnesToRom(benchmark::State& state, const BenchInput& input) {
-  MeasureConversion<SilentView>(state, SnesToRom, FieldId::Text3, FieldId::Text4, input);
-}
-
-void BM_RomToSnesRecorded(benchmark::State& state, const BenchInput& input) {
-  MeasureConversion<RecordingView>(state, RomToSnes, FieldId::Text1, FieldId::Text2, input);
-}
-
-void BM_SnesToRomRecorded(benchmark::State& state, const BenchInput& input) {
-  MeasureConversion<RecordingView>(state, SnesToRom, FieldId::Text3, FieldId::Text4, input);
+void BM_SnesToRom(benchmark::State& state, const ConversionInput& input, Through through) {
+  MeasureConversion(state, SnesToRom, FieldId::Text3, FieldId::Text4, input, through);
 }
 
 // $01:0200 in a file with header is $02:8000 under LoRom00, and back.
-const BenchInput kRomToSnesSuccess{MapKind::LoRom00, true, "01", "0200"};
-const BenchInput kRomToSnesError{MapKind::LoRom00, true, "0G", "0200"};
-const BenchInput kSnesToRomSuccess{MapKind::LoRom00, true, "02", "8000"};
+const ConversionInput kRomToSnesSuccess{MapKind::LoRom00, true, "01", "0200"};
+const ConversionInput kRomToSnesError{MapKind::LoRom00, true, "0G", "0200"};
+const ConversionInput kSnesToRomSuccess{MapKind::LoRom00, true, "02", "8000"};
 // Bank $40 lies outside both LoRom00 regions.
-const BenchInput kSnesToRomError{MapKind::LoRom00, true, "40", "8000"};
+const ConversionInput kSnesToRomError{MapKind::LoRom00, true, "40", "8000"};
 
-BENCHMARK_CAPTURE(BM_RomToSnes, Success, kRomToSnesSuccess);
-BENCHMARK_CAPTURE(BM_RomToSnes, Error, kRomToSnesError);
-BENCHMARK_CAPTURE(BM_SnesToRom, Success, kSnesToRomSuccess);
-BENCHMARK_CAPTURE(BM_SnesToRom, Error, kSnesToRomError);
+BENCHMARK_CAPTURE(BM_RomToSnes, Success, kRomToSnesSuccess, Through::SilentView);
+BENCHMARK_CAPTURE(BM_RomToSnes, Error, kRomToSnesError, Through::SilentView);
+BENCHMARK_CAPTURE(BM_SnesToRom, Success, kSnesToRomSuccess, Through::SilentView);
+BENCHMARK_CAPTURE(BM_SnesToRom, Error, kSnesToRomError, Through::SilentView);
 
-BENCHMARK_CAPTURE(BM_RomToSnesRecorded, Success, kRomToSnesSuccess);
-BENCHMARK_CAPTURE(BM_RomToSnesRecorded, Error, kRomToSnesError);
-BENCHMARK_CAPTURE(BM_SnesToRomRecorded, Success, kSnesToRomSuccess);
-BENCHMARK_CAPTURE(BM_SnesToRomRecorded, Error, kSnesToRomError);
+BENCHMARK_CAPTURE(BM_RomToSnes, RecordedSuccess, kRomToSnesSuccess, Through::RecordingView);
+BENCHMARK_CAPTURE(BM_RomToSnes, RecordedError, kRomToSnesError, Through::RecordingView);
+BENCHMARK_CAPTURE(BM_SnesToRom, RecordedSuccess, kSnesToRomSuccess, Through::RecordingView);
+BENCHMARK_CAPTURE(BM_SnesToRom, RecordedError, kSnesToRomError, Through::RecordingView);
 
 }  // namespace
 }  // namespace bankwright

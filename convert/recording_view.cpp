@@ -26,4 +26,30 @@ void RecordingView::ShowMessageBox(const std::string& message, const std::string
 
 void RecordingView::FocusField(FieldId field) { events_.emplace_back(FocusMoved{field}); }
 
+RecordingView ViewOf(const ConversionInput& input, FieldId highField, FieldId lowField) {
+  RecordingView view(input.map, input.header);
+  view.Fill(highField, input.high);
+  view.Fill(lowField, input.low);
+  return view;
+}
+
+std::vector<ViewEvent> EventsOfRun(Conversion conversion, const ConversionInput& input,
+                                   FieldId highField, FieldId lowField) {
+  RecordingView view = ViewOf(input, highField, lowField);
+  conversion(view);
+  return view.Events();
+}
+
+std::string_view MapName(MapKind map) {
+  switch (map) {
+    case MapKind::LoRom00:
+      return "LoRom00";
+    case MapKind::LoRom80:
+      return "LoRom80";
+    case MapKind::HiRom:
+      break;
+  }
+  return "HiRom";
+}
+
 }  // namespace bankwright

@@ -1,10 +1,13 @@
 #pragma once
 
 // A ConversionView held in memory: five texts, a map, a header flag, and a
-// record of everything a conversion did to it, in order.
+// record of everything a conversion did to it, in order. With it, what the
+// tests, the fuzzer and the benchmark all do with one: set a view up for a
+// run and run a conversion on it.
 
 #include <array>
 #include <string>
+#include <string_view>
 #include <variant>
 #include <vector>
 
@@ -31,6 +34,17 @@ struct FocusMoved {
 
 using ViewEvent = std::variant<FieldWritten, MessageBoxShown, FocusMoved>;
 
+// RomToSnes or SnesToRom.
+using Conversion = void (*)(ConversionView&);
+
+// The settings and the two texts a run of a conversion is given.
+struct ConversionInput {
+  MapKind map;
+  bool header;
+  std::string high;  // the two-character field: Text1, or Text3
+  std::string low;   // the four-character field: Text2, or Text4
+};
+
 class RecordingView final : public ConversionView {
  public:
   explicit RecordingView(MapKind map = MapKind::LoRom00, bool header = true);
@@ -52,11 +66,20 @@ class RecordingView final : public ConversionView {
   void FocusField(FieldId field) override;
 
  private:
-  static constexpr std::size_t kFieldCount = 5;
-  std::array<std::string, kFieldCount> texts_;
+  std::array<std::string, kFieldIds.size()> texts_;
   MapKind map_;
   bool header_;
   std::vector<ViewEvent> events_;
 };
+
+// A fresh view under the input's settings, its texts in the two fields.
+[[nodiscard]] RecordingView ViewOf(const ConversionInput& input, FieldId highField, FieldId lowField);
+
+// What one run of the conversion does to such a view.
+[[nodiscard]] std::vector<ViewEvent> EventsOfRun(Conversion conversion, const ConversionInput& input,
+                                                 FieldId highField, FieldId lowField);
+
+// "LoRom00", "LoRom80" or "HiRom", for reports.
+[[nodiscard]] std::string_view MapName(MapKind map);
 
 }  // namespace bankwright

@@ -8,23 +8,8 @@
 namespace bankwright {
 namespace {
 
-// The order in which the settings byte picks a map, with the names a report uses.
-struct NamedMap {
-  MapKind map;
-  std::string_view name;
-};
-
-constexpr std::array<NamedMap, 3> kMaps{{
-    {MapKind::LoRom00, "LoRom00"},
-    {MapKind::LoRom80, "LoRom80"},
-    {MapKind::HiRom, "HiRom"},
-}};
-
-std::string_view MapName(MapKind map) {
-  return std::find_if(kMaps.begin(), kMaps.end(),
-                      [map](const NamedMap& named) { return named.map == map; })
-      ->name;
-}
+// The order in which the settings byte picks a map.
+constexpr std::array kMaps{MapKind::LoRom00, MapKind::LoRom80, MapKind::HiRom};
 
 // Printable ASCII as it is, every other byte as \xNN, in double quotes.
 std::string Quoted(std::string_view text) {
@@ -49,20 +34,20 @@ std::string TextOf(std::span<const std::uint8_t> bytes) {
 
 }  // namespace
 
-FuzzCase FuzzCaseOf(std::span<const std::uint8_t> bytes) {
+ConversionInput ConversionInputOf(std::span<const std::uint8_t> bytes) {
   const std::uint8_t settings = bytes.empty() ? 0 : bytes[0];
   const std::size_t highLength = bytes.size() < 2 ? 0 : bytes[1];
   const std::span<const std::uint8_t> texts = bytes.subspan(std::min<std::size_t>(bytes.size(), 2));
   const std::size_t split = std::min(highLength, texts.size());
   return {
-      kMaps[static_cast<std::size_t>(settings >> 1) % kMaps.size()].map,
+      kMaps[static_cast<std::size_t>(settings >> 1) % kMaps.size()],
       (settings & 1) != 0,
       TextOf(texts.first(split)),
       TextOf(texts.subspan(split)),
   };
 }
 
-std::string Describe(const FuzzCase& fuzzCase) {
+std::string Describe(const ConversionInput& fuzzCase) {
   std::string line(MapName(fuzzCase.map));
   line += fuzzCase.header ? " with header, " : " without header, ";
   line += Quoted(fuzzCase.high) + ", " + Quoted(fuzzCase.low);

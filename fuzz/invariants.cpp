@@ -14,7 +14,7 @@ constexpr int kHeaderBytes = 0x200;
 constexpr int kFirstLoRomAddress = 0x8000;
 
 struct Context {
-  const FuzzCase& fuzzCase;
+  const ConversionInput& fuzzCase;
   std::string_view direction;
 };
 
@@ -33,9 +33,7 @@ void Require(const Context& context, bool holds, std::string_view broken) {
   }
 }
 
-std::string FieldName(FieldId field) {
-  return "Text" + std::to_string(static_cast<int>(field) + 1);
-}
+std::string NameOf(FieldId field) { return std::string(FieldName(field)); }
 
 bool IsUpperHexDigit(char character) {
   return (character >= '0' && character <= '9') || (character >= 'A' && character <= 'F');
@@ -69,7 +67,7 @@ int ValueOf(std::string_view hexDigits) {
 
 // The field the focus must go to when the input checks themselves fail, or
 // nothing when both texts pass them.
-std::optional<FieldId> InputFault(const FuzzCase& fuzzCase, FieldId highField, FieldId lowField) {
+std::optional<FieldId> InputFault(const ConversionInput& fuzzCase, FieldId highField, FieldId lowField) {
   if (!IsWellFormed(fuzzCase.high, 2)) {
     return highField;
   }
@@ -141,13 +139,13 @@ std::vector<std::string> CheckWrites(const Context& context, const std::vector<V
     Require(context, written != nullptr, "recorded an event that is no write between its writes");
     const DueWrite& expected = due[index];
     if (written->field != expected.field) {
-      Fail(context, "wrote " + FieldName(written->field) + " where " + FieldName(expected.field) +
+      Fail(context, "wrote " + NameOf(written->field) + " where " + NameOf(expected.field) +
                         " was due");
     }
     const std::string& text = written->text;
     if (text.size() < expected.shortest || text.size() > expected.longest ||
         !std::all_of(text.begin(), text.end(), IsUpperHexDigit)) {
-      Fail(context, "wrote \"" + text + "\" into " + FieldName(written->field) +
+      Fail(context, "wrote \"" + text + "\" into " + NameOf(written->field) +
                         ", which is not upper-case hex of its length");
     }
     texts.push_back(text);
@@ -177,7 +175,7 @@ void CheckScratch(const Context& context, const std::string& scratch,
 
 }  // namespace
 
-std::optional<SixDigitOutput> CheckRomToSnes(const FuzzCase& fuzzCase,
+std::optional<SixDigitOutput> CheckRomToSnes(const ConversionInput& fuzzCase,
                                              const std::vector<ViewEvent>& events) {
   const Context context{fuzzCase, "RomToSnes"};
   if (const std::optional<FieldId> focus = RejectedFocus(context, events)) {
@@ -185,7 +183,7 @@ std::optional<SixDigitOutput> CheckRomToSnes(const FuzzCase& fuzzCase,
     const FieldId due =
         InputFault(fuzzCase, FieldId::Text1, FieldId::Text2).value_or(FieldId::Text1);
     if (*focus != due) {
-      Fail(context, "moved the focus to " + FieldName(*focus) + " instead of " + FieldName(due));
+      Fail(context, "moved the focus to " + NameOf(*focus) + " instead of " + NameOf(due));
     }
     return std::nullopt;
   }
@@ -194,21 +192,21 @@ std::optional<SixDigitOutput> CheckRomToSnes(const FuzzCase& fuzzCase,
   return SixDigitOutput{texts[0], texts[1]};
 }
 
-std::optional<SixDigitOutput> CheckSnesToRom(const FuzzCase& fuzzCase,
+std::optional<SixDigitOutput> CheckSnesToRom(const ConversionInput& fuzzCase,
                                              const std::vector<ViewEvent>& events) {
   const Context context{fuzzCase, "SnesToRom"};
   const bool loRom = fuzzCase.map != MapKind::HiRom;
   if (const std::optional<FieldId> focus = RejectedFocus(context, events)) {
     if (const std::optional<FieldId> due = InputFault(fuzzCase, FieldId::Text3, FieldId::Text4)) {
       if (*focus != *due) {
-        Fail(context, "moved the focus to " + FieldName(*focus) + " instead of " + FieldName(*due));
+        Fail(context, "moved the focus to " + NameOf(*focus) + " instead of " + NameOf(*due));
       }
     } else {
       // Only a LoROM address below its ROM is the address's fault; every
       // other error is the bank's.
       const bool addressFault = loRom && ValueOf(fuzzCase.low) < kFirstLoRomAddress;
       if (*focus != FieldId::Text3 && !(addressFault && *focus == FieldId::Text4)) {
-        Fail(context, "moved the focus to " + FieldName(*focus) + " after a range error");
+        Fail(context, "moved the focus to " + NameOf(*focus) + " after a range error");
       }
     }
     return std::nullopt;
@@ -224,7 +222,7 @@ std::optional<SixDigitOutput> CheckSnesToRom(const FuzzCase& fuzzCase,
   return written;
 }
 
-void CheckRoundTrip(const FuzzCase& fuzzCase, std::string_view direction,
+void CheckRoundTrip(const ConversionInput& fuzzCase, std::string_view direction,
                     const std::optional<SixDigitOutput>& back) {
   const Context context{fuzzCase, direction};
   Require(context, back.has_value(), "wrote an output that the other direction rejects");

@@ -23,18 +23,18 @@ struct SixDigitOutput {
 
 // RomToSnes run on the case with its texts in Text1 and Text2: either one
 // error box and the focus, or Text3 then Text4. Gives what it wrote.
-[[nodiscard]] std::optional<SixDigitOutput> CheckRomToSnes(const FuzzCase& fuzzCase,
+[[nodiscard]] std::optional<SixDigitOutput> CheckRomToSnes(const ConversionInput& fuzzCase,
                                                            const std::vector<ViewEvent>& events);
 
 // SnesToRom run on the case with its texts in Text3 and Text4: either one
 // error box and the focus, or Text5 (LoROM only), Text2, then Text1. Gives
 // the Text1 and Text2 it wrote.
-[[nodiscard]] std::optional<SixDigitOutput> CheckSnesToRom(const FuzzCase& fuzzCase,
+[[nodiscard]] std::optional<SixDigitOutput> CheckSnesToRom(const ConversionInput& fuzzCase,
                                                            const std::vector<ViewEvent>& events);
 
 // The other direction, run on what `direction` wrote under the same settings,
 // must give back the case's own texts in upper case.
-void CheckRoundTrip(const FuzzCase& fuzzCase, std::string_view direction,
+void CheckRoundTrip(const ConversionInput& fuzzCase, std::string_view direction,
                     const std::optional<SixDigitOutput>& back);
 
 }  // namespace bankwright

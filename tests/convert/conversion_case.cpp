@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include <array>
+#include <string>
 
 #include "view_events.h"
 
@@ -10,23 +10,22 @@ namespace bankwright {
 
 void ExpectConversion(Conversion conversion, FieldId highField, FieldId lowField,
                       const ConversionCase& row) {
-  constexpr std::array kAllFields{FieldId::Text1, FieldId::Text2, FieldId::Text3, FieldId::Text4,
-                                  FieldId::Text5};
-  RecordingView view(row.map, row.header);
-  for (const FieldId field : kAllFields) {
-    view.Fill(field, "stale " + std::to_string(static_cast<int>(field)));
+  const ConversionInput input{row.map, row.header, row.high, row.low};
+  RecordingView view = ViewOf(input, highField, lowField);
+  for (const FieldId field : kFieldIds) {
+    if (field != highField && field != lowField) {
+      view.Fill(field, "stale " + std::string(FieldName(field)));
+    }
   }
-  view.Fill(highField, row.high);
-  view.Fill(lowField, row.low);
   const RecordingView before = view;
 
   conversion(view);
 
-  const std::string where = std::string(MapName(row.map)) + (row.header ? " with" : " without") +
-                            " header, \"" + row.high + "\", \"" + row.low + '"';
+  const std::string where = std::string(MapName(input.map)) + (input.header ? " with" : " without") +
+                            " header, \"" + input.high + "\", \"" + input.low + '"';
   EXPECT_EQ(view.Events(), row.expected) << where;
   if (!row.expected.empty() && std::holds_alternative<MessageBoxShown>(row.expected.front())) {
-    for (const FieldId field : kAllFields) {
+    for (const FieldId field : kFieldIds) {
       EXPECT_EQ(view.FieldText(field), before.FieldText(field)) << where;
     }
   }

@@ -18,8 +18,6 @@ struct ConversionCase {
   std::vector<ViewEvent> expected;
 };
 
-using Conversion = void (*)(ConversionView&);
-
 // Runs the conversion with stale texts in every other field and checks the
 // events it caused; after an error, also that no field's text changed.
 void ExpectConversion(Conversion conversion, FieldId highField, FieldId lowField,

@@ -15,19 +15,13 @@ namespace {
 constexpr int kLargestFileOffset = 0xFFFFFF;
 
 std::vector<ViewEvent> RunRomToSnes(MapKind map, bool header, int fileOffset) {
-  RecordingView view(map, header);
-  view.Fill(FieldId::Text1, UpperHex(fileOffset >> 16, 2));
-  view.Fill(FieldId::Text2, UpperHex(fileOffset & 0xFFFF, 4));
-  RomToSnes(view);
-  return view.Events();
+  return EventsOfRun(RomToSnes, {map, header, UpperHex(fileOffset >> 16, 2), UpperHex(fileOffset & 0xFFFF, 4)},
+                     FieldId::Text1, FieldId::Text2);
 }
 
 std::vector<ViewEvent> RunSnesToRom(MapKind map, bool header, int bank, int address) {
-  RecordingView view(map, header);
-  view.Fill(FieldId::Text3, UpperHex(bank, 2));
-  view.Fill(FieldId::Text4, UpperHex(address, 4));
-  SnesToRom(view);
-  return view.Events();
+  return EventsOfRun(SnesToRom, {map, header, UpperHex(bank, 2), UpperHex(address, 4)}, FieldId::Text3,
+                     FieldId::Text4);
 }
 
 TEST(RomToSnesRanges, EveryRowHoldsAtItsEdgesAndEndsWhereTheNextBegins) {

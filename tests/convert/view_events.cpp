@@ -4,9 +4,7 @@
 
 namespace bankwright {
 
-void PrintTo(FieldId field, std::ostream* out) {
-  *out << "Text" << static_cast<int>(field) + 1;
-}
+void PrintTo(FieldId field, std::ostream* out) { *out << FieldName(field); }
 
 void PrintTo(const FieldWritten& event, std::ostream* out) {
   PrintTo(event.field, out);
@@ -40,18 +38,6 @@ std::vector<ViewEvent> WroteRom(std::string bank, std::string lowWord, std::stri
   return {FieldWritten{FieldId::Text5, std::move(scratch)},
           FieldWritten{FieldId::Text2, std::move(lowWord)},
           FieldWritten{FieldId::Text1, std::move(bank)}};
-}
-
-const char* MapName(MapKind map) {
-  switch (map) {
-    case MapKind::LoRom00:
-      return "LoRom00";
-    case MapKind::LoRom80:
-      return "LoRom80";
-    case MapKind::HiRom:
-      return "HiRom";
-  }
-  return "?";
 }
 
 }  // namespace bankwright

@@ -29,6 +29,4 @@ void PrintTo(const FocusMoved& event, std::ostream* out);
 [[nodiscard]] std::vector<ViewEvent> WroteRom(std::string bank, std::string lowWord,
                                               std::string scratch);
 
-[[nodiscard]] const char* MapName(MapKind map);
-
 }  // namespace bankwright
