@@ -4,6 +4,8 @@
 // writing numbers back as hex, and reporting an input error. The reading is
 // inline, so its result reaches the caller without a round trip in memory.
 
+#include <algorithm>
+#include <bit>
 #include <cstddef>
 #include <optional>
 #include <string>
@@ -63,9 +65,31 @@ enum class FieldFault {
   return value;
 }
 
-// Upper-case hex without prefix or sign, zeros in front up to `width`
-// digits: HexText(0x1FF, 4) is "01FF", HexText(0x10000) is "10000".
-[[nodiscard]] std::string HexText(int value, int width = 1);
+// Upper-case hex without prefix, sign or leading zeros: HexText(0x10000) is
+// "10000", HexText(0) is "0".
+[[nodiscard]] inline std::string HexText(int value) {
+  static constexpr char kDigits[] = "0123456789ABCDEF";
+  auto bits = static_cast<unsigned int>(value);
+  const auto digitCount = std::max<std::size_t>(1, (std::bit_width(bits) + 3) / 4);
+  std::string text(digitCount, '0');
+  for (auto digit = text.rbegin(); bits != 0; ++digit) {
+    *digit = kDigits[bits & 0xF];
+    bits >>= 4;
+  }
+  return text;
+}
+
+// Zeros in front until the text has `width` characters; a longer text stays
+// as it is.
+[[nodiscard]] inline std::string PadLeftZeros(std::string text, std::size_t width) {
+  // Callers pass hex digits only, so bytes are characters here.
+  if (text.size() >= width) {
+    return text;
+  }
+  std::string padded(width, '0');
+  std::copy(text.begin(), text.end(), padded.end() - static_cast<std::ptrdiff_t>(text.size()));
+  return padded;
+}
 
 // Shows the message in a box titled "Error", then moves the focus to the
 // field to correct. The calling conversion ends right after.

@@ -67,8 +67,8 @@ void RomToSnes(ConversionView& view) {
     return;
   }
   const auto& snes = std::get<SnesAddress>(located);
-  view.SetFieldText(FieldId::Text3, HexText(snes.bank, 2));
-  view.SetFieldText(FieldId::Text4, HexText(snes.address, 4));
+  view.SetFieldText(FieldId::Text3, PadLeftZeros(HexText(snes.bank), 2));
+  view.SetFieldText(FieldId::Text4, PadLeftZeros(HexText(snes.address), 4));
 }
 
 }  // namespace bankwright

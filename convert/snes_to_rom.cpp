@@ -49,8 +49,8 @@ void SnesToRom(ConversionView& view) {
     view.SetFieldText(FieldId::Text5, HexText(romOffset));
   }
   const int fileOffset = FileOffsetOfRomOffset(romOffset, header);
-  view.SetFieldText(FieldId::Text2, HexText(fileOffset % 0x10000, 4));
-  view.SetFieldText(FieldId::Text1, HexText(fileOffset / 0x10000, 2));
+  view.SetFieldText(FieldId::Text2, PadLeftZeros(HexText(fileOffset % 0x10000), 4));
+  view.SetFieldText(FieldId::Text1, PadLeftZeros(HexText(fileOffset / 0x10000), 2));
 }
 
 }  // namespace bankwright

@@ -117,23 +117,31 @@ TEST(ReadHexField, CountsCodePointsAndEveryInvalidByteAsOneCharacter) {
   }
 }
 
-TEST(HexText, IsUpperCaseZeroPaddedToTheWidth) {
+TEST(HexText, IsUpperCaseWithoutLeadingZeros) {
   const struct {
     int value;
-    int width;
     const char* text;
   } cases[] = {
-      // No width: no leading zeros.
-      {0, 1, "0"},        {15, 1, "F"},         {255, 1, "FF"},      {4096, 1, "1000"},
-      {12582912, 1, "C00000"}, {0x2FFFFF, 1, "2FFFFF"}, {0xABCDEF, 1, "ABCDEF"},
-      {0x7FFFFFFF, 1, "7FFFFFFF"}, {0, 0, "0"},  {0x10, -3, "10"},
-      // Zeros in front up to the width, never cut.
-      {0x0, 4, "0000"},   {0xF, 4, "000F"},     {0x1FF, 4, "01FF"},  {0xFE00, 4, "FE00"},
-      {0x5, 2, "05"},     {0xA0, 2, "A0"},      {0x7, 6, "000007"},  {0x8000, 6, "008000"},
-      {0x2FFFFF, 6, "2FFFFF"}, {0x10000, 6, "010000"}, {0x10000, 4, "10000"},
+      {0, "0"}, {15, "F"}, {255, "FF"}, {4096, "1000"}, {12582912, "C00000"},
+      {0x2FFFFF, "2FFFFF"}, {0xABCDEF, "ABCDEF"}, {0x7FFFFFFF, "7FFFFFFF"},
   };
   for (const auto& row : cases) {
-    EXPECT_EQ(HexText(row.value, row.width), row.text) << row.value << " at " << row.width;
+    EXPECT_EQ(HexText(row.value), row.text) << row.value;
+  }
+}
+
+TEST(PadLeftZeros, PutsZerosInFrontUpToTheWidthAndNeverCuts) {
+  const struct {
+    const char* text;
+    std::size_t width;
+    const char* padded;
+  } cases[] = {
+      {"0", 4, "0000"},     {"F", 4, "000F"},      {"1FF", 4, "01FF"},     {"FE00", 4, "FE00"},
+      {"5", 2, "05"},       {"A0", 2, "A0"},       {"7", 6, "000007"},     {"8000", 6, "008000"},
+      {"2FFFFF", 6, "2FFFFF"}, {"10000", 6, "010000"}, {"10000", 4, "10000"},
+  };
+  for (const auto& row : cases) {
+    EXPECT_EQ(PadLeftZeros(row.text, row.width), row.padded) << row.text << " at " << row.width;
   }
 }
 
