@@ -1,0 +1,451 @@
+"""The program under a real X server, with IceWM and with Openbox, driven
+from outside by mouse and keyboard as a user drives it.
+
+    desktop_test.py --program build/dev/ui/bankwright \
+                    --drag-source build/dev/tests/desktop/bankwright_drag_source
+
+Each check starts the program afresh. The two window managers run at the same
+time, each in an X session of its own. Exits 0 when every check passes, 1 when
+one fails, 77 when the X tools are missing.
+"""
+
+import argparse
+import os
+import re
+import shutil
+import signal
+import subprocess
+import sys
+import time
+import traceback
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from x_session import WINDOW_MANAGERS, XSession, wait_until  # noqa: E402
+
+TOOLS = ("Xvfb", "icewm", "openbox", "xdotool", "xprop", "xwininfo", "wmctrl", "xclip", "import")
+
+# The main window's client area and the About window, on the screen, at 96
+# dots per inch.
+MAIN_AREA = (59, 97, 323, 329)
+ABOUT_AREA = (112, 123, 416, 236)
+
+# Points inside the client areas.
+TEXT1 = (40, 250)
+TEXT2 = (64, 250)
+TEXT3 = (240, 250)
+TEXT4 = (272, 250)
+CHECK1 = (232, 96)
+COMMAND1 = (160, 200)
+COMMAND3 = (160, 248)
+COMMAND4 = (240, 40)
+ABOUT_EXIT = (104, 192)
+# Text1 as drawn, inside the client area; one pixel of its right edge left
+# out, where Text2 begins.
+TEXT1_BOX = (32, 244, 16, 13)
+
+# _MOTIF_WM_HINTS: flags, functions, decorations.
+MWM_HINTS_FUNCTIONS, MWM_HINTS_DECORATIONS = 0x1, 0x2
+MWM_FUNC_ALL, MWM_FUNC_RESIZE, MWM_FUNC_MINIMIZE, MWM_FUNC_MAXIMIZE = 0x1, 0x2, 0x8, 0x10
+MWM_DECOR_ALL, MWM_DECOR_RESIZEH, MWM_DECOR_MINIMIZE, MWM_DECOR_MAXIMIZE = 0x1, 0x4, 0x20, 0x40
+
+SETTLE = 0.4  # how long a window manager gets to do what it should not do
+
+
+class CheckFailed(AssertionError):
+    pass
+
+
+def expect(condition, message):
+    if not condition:
+        raise CheckFailed(message)
+
+
+class Desktop:
+    """One run of the program in an X session, with what the checks do to it."""
+
+    def __init__(self, session, program, drag_source):
+        self.session = session
+        self.wm = session.window_manager
+        self.drag_source = drag_source
+        self.process = session.spawn([program])
+        self.main = session.wait_for_window(name="^Bankwright$", pid=self.process.pid)
+        wait_until(lambda: self.active_window() == self.main, what="the main window to be active")
+
+    def close(self):
+        self.session.stop(self.process)
+
+    # Plain X requests.
+
+    def xdotool(self, *args):
+        return self.session.run(["xdotool", *map(str, args)]).stdout
+
+    def active_window(self):
+        result = self.session.run(["xdotool", "getactivewindow"], check=False)
+        return int(result.stdout) if result.returncode == 0 else None
+
+    def prop(self, window, name):
+        return self.session.run(["xprop", "-id", str(window), name], check=False).stdout
+
+    def info(self, window):
+        """xwininfo's fields of a window, by name."""
+        out = self.session.run(["xwininfo", "-id", str(window)], check=False).stdout
+        return dict(re.findall(r"^\s+([^:\n]+):\s+(.*)$", out, re.MULTILINE))
+
+    def area(self, window):
+        info = self.info(window)
+        return tuple(int(info[key]) for key in
+                     ("Absolute upper-left X", "Absolute upper-left Y", "Width", "Height"))
+
+    def viewable(self, window):
+        return self.info(window).get("Map State") == "IsViewable"
+
+    def size_hints(self, window):
+        """(minimum, maximum) sizes from WM_NORMAL_HINTS, None where not set."""
+        out = self.prop(window, "WM_NORMAL_HINTS")
+
+        def size(kind):
+            found = re.search(rf"{kind} size: (\d+) by (\d+)", out)
+            return (int(found[1]), int(found[2])) if found else None
+        return size("minimum"), size("maximum")
+
+    def net_wm_state(self, window):
+        return set(re.findall(r"_NET_WM_STATE_\w+", self.prop(window, "_NET_WM_STATE")))
+
+    def motif_hints(self, window):
+        out = self.prop(window, "_MOTIF_WM_HINTS")
+        values = [int(value, 16) for value in re.findall(r"0x[0-9a-f]+", out)]
+        return values[:3] if len(values) >= 3 else None
+
+    # Input.
+
+    def click(self, window, point, repeat=1):
+        self.xdotool("mousemove", "--window", window, *point, "click", "--repeat", repeat,
+                     "--delay", 60, 1)
+
+    def key(self, *keys):
+        self.xdotool("key", "--delay", 40, *keys)
+
+    def type(self, text):
+        self.xdotool("type", "--delay", 40, text)
+
+    def settle(self):
+        time.sleep(SETTLE)
+
+    # What the user can do with the window manager.
+
+    def minimise_by_window_manager(self, window):
+        """The window manager's own key or window menu, on the active window."""
+        wait_until(lambda: self.active_window() == window, what="the window to be active")
+        if self.wm == "icewm":
+            self.key("alt+F9")
+        else:
+            # Openbox's window menu: Send to desktop, Layer, Restore, Move,
+            # Resize, Iconify.
+            self.key("alt+space")
+            self.settle()
+            self.key(*["Down"] * 6, "Return")
+
+    # The program's windows.
+
+    def open_about(self):
+        self.click(self.main, COMMAND4)
+        about = self.session.wait_for_window(name="^Form2$", pid=self.process.pid)
+        wait_until(lambda: self.active_window() == about, what="the About window to be active")
+        return about
+
+    def open_error_box(self):
+        # Converting empty fields is an input error.
+        self.click(self.main, COMMAND3)
+        self.click(self.main, COMMAND1)
+        box = self.session.wait_for_window(name="^Error$", pid=self.process.pid)
+        wait_until(lambda: self.active_window() == box, what="the error box to be active")
+        return box
+
+    # Field texts, through the clipboard.
+
+    def clipboard(self):
+        result = self.session.run(["xclip", "-o", "-selection", "clipboard"], check=False)
+        return result.stdout if result.returncode == 0 else None
+
+    def read_fields(self):
+        """Text1 to Text4, read through the clipboard. The focus ends on Text4;
+        it gets there by keys, which run no click rule."""
+        # Clicking Check1 twice leaves it as it was, with the focus on it.
+        self.click(self.main, CHECK1, repeat=2)
+        texts = []
+        # The tab order from Check1: Text1, Text2, Command1, Command2, Text3, Text4.
+        for tabs in (1, 1, 3, 1):
+            marker = f"(nothing copied {time.monotonic()})"
+            holder = self.session.spawn(["xclip", "-i", "-quiet", "-selection", "clipboard"],
+                                        stdin=subprocess.PIPE)
+            holder.stdin.write(marker.encode())
+            holder.stdin.close()
+            wait_until(lambda: self.clipboard() == marker, what="the clipboard to hold a marker")
+            self.key(*["Tab"] * tabs, "ctrl+a", "ctrl+c")
+            try:
+                text = wait_until(lambda: (self.clipboard() or marker) != marker and self.clipboard(),
+                                  timeout=0.6, what="a copy")
+            except TimeoutError:
+                text = ""  # an empty field copies nothing
+            self.session.stop(holder)
+            texts.append(text)
+        return texts
+
+    def grab(self, box):
+        """The pixels of a box of the main window's client area."""
+        x, y, width, height = box
+        left, top = MAIN_AREA[0] + x, MAIN_AREA[1] + y
+        return subprocess.run(["import", "-window", "root", "-crop", f"{width}x{height}+{left}+{top}",
+                               "+repage", "rgb:-"], env=self.session.env, check=True,
+                              capture_output=True, timeout=10).stdout
+
+
+# The checks. Each takes a fresh Desktop.
+
+def check_main_window_place_and_size(desktop):
+    expect(desktop.area(desktop.main) == MAIN_AREA,
+           f"client area at {desktop.area(desktop.main)}, wanted {MAIN_AREA}")
+    expect(desktop.size_hints(desktop.main) == (MAIN_AREA[2:], MAIN_AREA[2:]),
+           f"size hints {desktop.size_hints(desktop.main)}")
+    # What a pager or a task bar asks of the window manager.
+    desktop.session.run(["wmctrl", "-i", "-r", str(desktop.main), "-e", "0,-1,-1,500,400"])
+    desktop.settle()
+    expect(desktop.area(desktop.main) == MAIN_AREA,
+           f"a resize request made it {desktop.area(desktop.main)}")
+
+
+def offers(hints, flag, all_bit, bit):
+    """Whether Motif hints leave a function or decoration to the user."""
+    if not hints or not hints[0] & flag:
+        return True  # unset means everything
+    value = hints[1] if flag == MWM_HINTS_FUNCTIONS else hints[2]
+    return not value & bit if value & all_bit else bool(value & bit)
+
+
+def expect_no_resize_minimise_maximise(hints, what):
+    for name, function, decoration in (("resize", MWM_FUNC_RESIZE, MWM_DECOR_RESIZEH),
+                                       ("minimise", MWM_FUNC_MINIMIZE, MWM_DECOR_MINIMIZE),
+                                       ("maximise", MWM_FUNC_MAXIMIZE, MWM_DECOR_MAXIMIZE)):
+        expect(not offers(hints, MWM_HINTS_FUNCTIONS, MWM_FUNC_ALL, function),
+               f"{what}'s Motif hints {hints} offer to {name}")
+        expect(not offers(hints, MWM_HINTS_DECORATIONS, MWM_DECOR_ALL, decoration),
+               f"{what}'s Motif hints {hints} decorate for {name}")
+
+
+def check_main_window_motif_hints(desktop):
+    expect_no_resize_minimise_maximise(desktop.motif_hints(desktop.main), "the main window")
+
+
+def check_error_box_motif_hints(desktop):
+    box = desktop.open_error_box()
+    expect_no_resize_minimise_maximise(desktop.motif_hints(box), "the error box")
+
+
+def expect_main_window_not_full_screen(desktop, when):
+    desktop.session.run(["wmctrl", "-i", "-r", str(desktop.main), "-b", "add,fullscreen"])
+    desktop.settle()
+    expect(desktop.area(desktop.main) == MAIN_AREA,
+           f"{when}, a full-screen request made the main window {desktop.area(desktop.main)}")
+    if desktop.wm == "icewm":
+        desktop.xdotool("windowactivate", "--sync", desktop.main)
+        desktop.key("alt+F11")
+        desktop.settle()
+        expect(desktop.area(desktop.main) == MAIN_AREA,
+               f"{when}, Alt+F11 made the main window {desktop.area(desktop.main)}")
+
+
+def check_main_window_never_full_screen(desktop):
+    expect_main_window_not_full_screen(desktop, "with the main window enabled")
+    desktop.open_about()
+    expect_main_window_not_full_screen(desktop, "with the About window open")
+
+
+# Each row: how many times Shift+Tab goes back from Clear to the field that is
+# filled first and what it gets (keys, so that no click comes before the one
+# tried), the field clicked, how many clicks, what is typed then, and Text1 to
+# Text4 afterwards.
+CLICK_RULE_ROWS = (
+    ("double click into an empty Text2 goes to Text1", None, TEXT2, 2, "12", ["12", "", "", ""]),
+    ("double click into an empty Text4 goes to Text3", None, TEXT4, 2, "34", ["", "", "34", ""]),
+    ("triple click into an empty Text2 goes to Text1", None, TEXT2, 3, "56", ["56", "", "", ""]),
+    ("double click into a full Text1 goes to Text2", (6, "12"), TEXT1, 2, "5", ["12", "5", "", ""]),
+    ("double click into a full Text3 goes to Text4", (2, "34"), TEXT3, 2, "6", ["", "", "34", "6"]),
+)
+
+
+def check_every_click_of_a_multiple_click_runs_the_rule(desktop):
+    failures = []
+    for name, full, target, clicks, typed, wanted in CLICK_RULE_ROWS:
+        desktop.click(desktop.main, COMMAND3)
+        if full:
+            backtabs, text = full
+            desktop.key(*["shift+Tab"] * backtabs)
+            desktop.type(text)
+        desktop.click(desktop.main, target, repeat=clicks)
+        desktop.type(typed)
+        texts = desktop.read_fields()
+        if texts != wanted:
+            failures.append(f"{name}: fields {texts}, wanted {wanted}")
+    expect(not failures, "; ".join(failures))
+
+
+def check_refused_drop_leaves_nothing(desktop):
+    desktop.click(desktop.main, TEXT1)
+    desktop.type("12")
+    desktop.key("Tab")  # the focus on Command1, away from the fields
+    desktop.settle()
+    before = desktop.grab(TEXT1_BOX)
+    source = desktop.session.spawn([desktop.drag_source, "XY", "700", "600"], stdout=subprocess.PIPE,
+                                   text=True)
+    window = desktop.session.wait_for_window(name="^Drag source$", pid=source.pid)
+    desktop.xdotool("mousemove", "--window", window, 60, 30, "mousedown", 1)
+    drop_x, drop_y = MAIN_AREA[0] + TEXT1[0] + 4, MAIN_AREA[1] + TEXT1[1]
+    for step in range(1, 11):
+        desktop.xdotool("mousemove", 760 + (drop_x - 760) * step // 10,
+                        630 + (drop_y - 630) * step // 10)
+        time.sleep(0.03)
+    desktop.xdotool("mousemove", drop_x - 1, drop_y)
+    time.sleep(0.1)
+    desktop.xdotool("mouseup", 1)
+    answer = source.stdout.readline().strip()
+    desktop.xdotool("mousemove", 1200, 1000)
+    desktop.settle()
+    failures = []
+    if answer != "refused":
+        failures.append(f"the drag source was told {answer!r}")
+    if desktop.grab(TEXT1_BOX) != before:
+        failures.append("Text1 looks different after the refused drop")
+    if desktop.read_fields()[0] != "12":
+        failures.append("Text1 changed")
+    expect(not failures, "; ".join(failures))
+
+
+def check_about_window_place_size_and_task_bar(desktop):
+    about = desktop.open_about()
+    failures = []
+    if desktop.area(about) != ABOUT_AREA:
+        failures.append(f"About at {desktop.area(about)}, wanted {ABOUT_AREA}")
+    if desktop.size_hints(about) != (ABOUT_AREA[2:], ABOUT_AREA[2:]):
+        failures.append(f"About's size hints {desktop.size_hints(about)}")
+    state = desktop.net_wm_state(about)
+    for wanted in ("_NET_WM_STATE_SKIP_TASKBAR", "_NET_WM_STATE_SKIP_PAGER"):
+        if wanted not in state:
+            failures.append(f"About's _NET_WM_STATE {sorted(state)} lacks {wanted}")
+    expect(not failures, "; ".join(failures))
+
+
+def check_about_window_never_maximised(desktop):
+    about = desktop.open_about()
+    desktop.session.run(["wmctrl", "-i", "-r", str(about), "-b", "add,maximized_vert,maximized_horz"])
+    desktop.settle()
+    expect(desktop.area(about) == ABOUT_AREA, f"a maximise request made About {desktop.area(about)}")
+    if desktop.wm == "icewm":
+        desktop.key("alt+F10")
+        desktop.settle()
+        expect(desktop.area(about) == ABOUT_AREA, f"Alt+F10 made About {desktop.area(about)}")
+
+
+def expect_back_after_minimising(desktop, window, what):
+    desktop.minimise_by_window_manager(window)
+    try:
+        wait_until(lambda: desktop.viewable(window) and desktop.viewable(desktop.main), timeout=3,
+                   what=f"{what} and the main window to be back")
+    except TimeoutError:
+        raise CheckFailed(f"after minimising {what}: {what} viewable {desktop.viewable(window)}, "
+                          f"main window viewable {desktop.viewable(desktop.main)}") from None
+
+
+def check_minimised_about_window_comes_back(desktop):
+    about = desktop.open_about()
+    expect_back_after_minimising(desktop, about, "the About window")
+    desktop.click(about, ABOUT_EXIT)
+    desktop.session.wait_for_no_window(name="^Form2$", pid=desktop.process.pid, timeout=3)
+    desktop.click(desktop.main, TEXT1)
+    desktop.type("1")
+    expect(desktop.read_fields()[0] == "1", "the main window takes no input after Exit")
+
+
+def check_minimised_error_box_comes_back(desktop):
+    box = desktop.open_error_box()
+    expect_back_after_minimising(desktop, box, "the error box")
+    desktop.xdotool("windowactivate", "--sync", box)
+    desktop.key("Return")
+    desktop.session.wait_for_no_window(name="^Error$", pid=desktop.process.pid, timeout=3)
+
+
+CHECKS = (
+    check_main_window_place_and_size,
+    check_main_window_motif_hints,
+    check_error_box_motif_hints,
+    check_main_window_never_full_screen,
+    check_every_click_of_a_multiple_click_runs_the_rule,
+    check_refused_drop_leaves_nothing,
+    check_about_window_place_size_and_task_bar,
+    check_about_window_never_maximised,
+    check_minimised_about_window_comes_back,
+    check_minimised_error_box_comes_back,
+)
+
+
+def run_checks(window_manager, program, drag_source, only):
+    failed = 0
+    with XSession(window_manager=window_manager) as session:
+        for check in CHECKS:
+            name = check.__name__.removeprefix("check_")
+            if only and not re.search(only, name):
+                continue
+            desktop = None
+            try:
+                desktop = Desktop(session, program, drag_source)
+                check(desktop)
+                print(f"PASS {window_manager}: {name}", flush=True)
+            except (CheckFailed, TimeoutError, subprocess.SubprocessError) as error:
+                failed += 1
+                print(f"FAIL {window_manager}: {name}: {error}", flush=True)
+            except Exception:  # a fault of the test itself: say where, and go on
+                failed += 1
+                print(f"FAIL {window_manager}: {name}:\n{traceback.format_exc()}", flush=True)
+            finally:
+                if desktop:
+                    desktop.close()
+    return failed
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.split("\n\n")[0])
+    parser.add_argument("--program", required=True)
+    parser.add_argument("--drag-source", required=True)
+    parser.add_argument("--window-manager", choices=WINDOW_MANAGERS,
+                        help="only this one; by default both, side by side")
+    parser.add_argument("--only", help="only the checks whose names match this expression")
+    args = parser.parse_args()
+
+    missing = [tool for tool in TOOLS if not shutil.which(tool)]
+    if missing:
+        print(f"skipped: missing {' '.join(missing)} (scripts/install-deps test)")
+        return 77
+
+    if args.window_manager:
+        return 1 if run_checks(args.window_manager, args.program, args.drag_source, args.only) else 0
+
+    # One child a window manager, each with its own X session.
+    children = []
+
+    def stop_children(signum, _frame):
+        for child in children:
+            if child.poll() is None:
+                child.send_signal(signal.SIGTERM)
+        raise SystemExit(128 + signum)
+    signal.signal(signal.SIGTERM, stop_children)
+    for window_manager in WINDOW_MANAGERS:
+        command = [sys.executable, os.path.abspath(__file__), "--program", args.program,
+                   "--drag-source", args.drag_source, "--window-manager", window_manager]
+        if args.only:
+            command += ["--only", args.only]
+        children.append(subprocess.Popen(command))
+    results = [child.wait() for child in children]
+    return 0 if all(result == 0 for result in results) else 1
+
+
+if __name__ == "__main__":
+    sys.exit(main())
