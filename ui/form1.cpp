@@ -13,10 +13,13 @@
 #include "ui/address_description.h"
 #include "ui/control_factory.h"
 #include "ui/field_navigation.h"
+#include "ui/fixed_window_state.h"
 #include "ui/form1_layout.h"
 #include "ui/form2.h"
+#include "ui/keep_in_reach.h"
 #include "ui/qt_conversions.h"
 #include "ui/text_field.h"
+#include "ui/x11_window_hints.h"
 
 namespace bankwright {
 namespace {
@@ -59,6 +62,8 @@ Form1::Form1(QWidget* parent) : QWidget(parent, kWindowFlags) {
   const QRect clientArea = form1::kClientArea.Pixels();
   setGeometry(clientArea);
   setFixedSize(clientArea.size());
+  new FixedWindowState(*this);
+  OfferOnlyMoveAndClose(*this);
 
   CreateLines(form1::kLines, *this);
   const CreatedControls controls = CreateControls(form1::kControls, *this);
@@ -107,6 +112,8 @@ bool Form1::HeaderChecked() const { return check1_->isChecked(); }
 void Form1::ShowMessageBox(const std::string& message, const std::string& title) {
   QMessageBox box(QMessageBox::Warning, QString::fromStdString(title), QString::fromStdString(message),
                   QMessageBox::Ok, this);
+  OfferOnlyMoveAndClose(box);
+  new KeepInReach(box, *this);
   box.exec();
 }
 
@@ -118,14 +125,6 @@ void Form1::closeEvent(QCloseEvent* event) {
     return;
   }
   QWidget::closeEvent(event);
-}
-
-void Form1::changeEvent(QEvent* event) {
-  QWidget::changeEvent(event);
-  if (event->type() == QEvent::ActivationChange && isActiveWindow() && !isEnabled() && about_) {
-    about_->raise();
-    about_->activateWindow();
-  }
 }
 
 TextField& Form1::Field(FieldId field) const { return *fields_.at(static_cast<std::size_t>(field)); }

@@ -34,9 +34,6 @@ class Form1 final : public QWidget, public ConversionView {
  protected:
   // Refused while the About window has the main window disabled.
   void closeEvent(QCloseEvent* event) override;
-  // A window manager may still activate the disabled window, for instance
-  // on a click on its frame; the About window then takes the activation.
-  void changeEvent(QEvent* event) override;
 
  private:
   [[nodiscard]] TextField& Field(FieldId field) const;

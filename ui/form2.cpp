@@ -6,8 +6,11 @@
 #include <QWindow>
 
 #include "ui/control_factory.h"
+#include "ui/fixed_window_state.h"
 #include "ui/form2_layout.h"
+#include "ui/keep_in_reach.h"
 #include "ui/qt_conversions.h"
+#include "ui/x11_window_hints.h"
 
 namespace bankwright {
 namespace {
@@ -46,6 +49,9 @@ Form2::Form2(QWidget& mainWindow) : QWidget(nullptr, kWindowFlags), mainWindow_(
 
   winId();
   windowHandle()->setTransientParent(mainWindow.window()->windowHandle());
+  SkipTaskBarAndPager(*this);
+  new FixedWindowState(*this);
+  new KeepInReach(*this, mainWindow);
   mainWindow.setEnabled(false);
   auto& exitButton = controls.Get<QPushButton>("Command1");
   exitButton.setFocus(Qt::OtherFocusReason);

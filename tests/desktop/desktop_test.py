@@ -247,7 +247,9 @@ def expect_main_window_not_full_screen(desktop, when):
     expect(desktop.area(desktop.main) == MAIN_AREA,
            f"{when}, a full-screen request made the main window {desktop.area(desktop.main)}")
     if desktop.wm == "icewm":
-        desktop.xdotool("windowactivate", "--sync", desktop.main)
+        # The disabled main window hands the activation on to the About
+        # window, so this cannot wait for it.
+        desktop.xdotool("windowactivate", desktop.main)
         desktop.key("alt+F11")
         desktop.settle()
         expect(desktop.area(desktop.main) == MAIN_AREA,
