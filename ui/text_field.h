@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QLineEdit>
+#include <optional>
 
 namespace bankwright {
 
@@ -10,11 +11,22 @@ class TextField final : public QLineEdit {
   Q_OBJECT
 
  public:
+  // An edit that was too long, refused so that the undo history stays, and
+  // to be made again cut to the limit: its text replaces `removed` code units
+  // from `start`.
+  struct CutEdit {
+    qsizetype start = 0;
+    qsizetype removed = 0;
+    QString text;
+  };
+
   explicit TextField(QWidget* parent);
 
   // Typing, pasting and dropping stop at this many characters. An insertion
-  // that does not fit is cut between characters, so a surrogate pair is never
-  // split.
+  // that does not fit is cut where a character as the user sees it ends (a
+  // flag, a letter with its accents, a family emoji are one each), even if
+  // that leaves fewer than the limit; the cut insertion is one edit, undone
+  // and redone like any other.
   void LimitCharacters(int maxCharacters);
 
   // Characters are code points: a surrogate pair counts once.
@@ -24,11 +36,22 @@ class TextField final : public QLineEdit {
   void Clicked();
 
  protected:
+  bool event(QEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
+  // The second press of a double click, which Qt reports in place of a press.
+  void mouseDoubleClickEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
+  // A drop that nothing of fits is refused, and the drag source learns that;
+  // no drop caret is drawn, nor left behind.
+  void dragMoveEvent(QDragMoveEvent* event) override;
+  void dropEvent(QDropEvent* event) override;
 
  private:
+  [[nodiscard]] bool NothingOfDropFits(const QDropEvent& event);
+  void RefuseDrop(QDropEvent& event);
+
   QString committedText_;  // the text before the edit being validated
+  std::optional<CutEdit> cutEdit_;
   bool pressedInside_ = false;
 };
 

@@ -291,6 +291,24 @@ def check_every_click_of_a_multiple_click_runs_the_rule(desktop):
     expect(not failures, "; ".join(failures))
 
 
+def drag_and_drop(desktop, source, window, point):
+    """Drags the source's text onto a point of the main window; gives what
+    the source was told."""
+    desktop.xdotool("mousemove", "--window", window, 60, 30, "mousedown", 1)
+    start_x, start_y = 760, 630  # the source window's middle
+    drop_x, drop_y = MAIN_AREA[0] + point[0], MAIN_AREA[1] + point[1]
+    for step in range(1, 11):
+        desktop.xdotool("mousemove", start_x + (drop_x - start_x) * step // 10,
+                        start_y + (drop_y - start_y) * step // 10)
+        time.sleep(0.03)  # drag-and-drop messages go to and fro between moves
+    desktop.xdotool("mousemove", drop_x + 1, drop_y)
+    time.sleep(0.1)
+    desktop.xdotool("mouseup", 1)
+    answer = source.stdout.readline().strip()
+    desktop.xdotool("mousemove", 1200, 1000)
+    return answer
+
+
 def check_refused_drop_leaves_nothing(desktop):
     desktop.click(desktop.main, TEXT1)
     desktop.type("12")
@@ -300,25 +318,20 @@ def check_refused_drop_leaves_nothing(desktop):
     source = desktop.session.spawn([desktop.drag_source, "XY", "700", "600"], stdout=subprocess.PIPE,
                                    text=True)
     window = desktop.session.wait_for_window(name="^Drag source$", pid=source.pid)
-    desktop.xdotool("mousemove", "--window", window, 60, 30, "mousedown", 1)
-    drop_x, drop_y = MAIN_AREA[0] + TEXT1[0] + 4, MAIN_AREA[1] + TEXT1[1]
-    for step in range(1, 11):
-        desktop.xdotool("mousemove", 760 + (drop_x - 760) * step // 10,
-                        630 + (drop_y - 630) * step // 10)
-        time.sleep(0.03)
-    desktop.xdotool("mousemove", drop_x - 1, drop_y)
-    time.sleep(0.1)
-    desktop.xdotool("mouseup", 1)
-    answer = source.stdout.readline().strip()
-    desktop.xdotool("mousemove", 1200, 1000)
-    desktop.settle()
     failures = []
+    # A drop that fits, so that the refused one is known to have arrived too.
+    answer = drag_and_drop(desktop, source, window, TEXT3)
+    if answer != "copied":
+        failures.append(f"a drop into the empty Text3 told the drag source {answer!r}")
+    answer = drag_and_drop(desktop, source, window, (TEXT1[0] + 4, TEXT1[1]))
     if answer != "refused":
-        failures.append(f"the drag source was told {answer!r}")
+        failures.append(f"the refused drop told the drag source {answer!r}")
+    desktop.settle()
     if desktop.grab(TEXT1_BOX) != before:
         failures.append("Text1 looks different after the refused drop")
-    if desktop.read_fields()[0] != "12":
-        failures.append("Text1 changed")
+    texts = desktop.read_fields()
+    if texts != ["12", "", "XY", ""]:
+        failures.append(f"fields {texts} after the drops")
     expect(not failures, "; ".join(failures))
 
 
