@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QObject>
+#include <QRect>
 
 class QWidget;
 
@@ -21,6 +22,7 @@ class FixedWindowState final : public QObject {
   void Restore();
 
   QWidget& window_;
+  QRect normalGeometry_;  // where it was last seen at its size, not enlarged
   bool restorePending_ = false;
 };
 

@@ -344,6 +344,18 @@ class MainWindowTest : public QObject {
                                                         << QStringList{emoji + "B"} << "A" + emoji << 1 << "Text2";
     QTest::newRow("paste: nothing fits into a full Text2") << &Paste << "Text2" << "ABCD" << 4 << false
                                                            << QStringList{"E"} << "ABCD" << 0 << "Option2";
+    // A cut ends where a character as the user sees it ends.
+    QTest::newRow("paste: a flag after A is not halved") << &Paste << "Text1" << "A" << 1 << false
+                                                         << QStringList{"\U0001F1E9\U0001F1EA"} << "A" << 0
+                                                         << "Option2";
+    QTest::newRow("paste: a letter keeps its accent") << &Paste << "Text1" << "A" << 1 << false
+                                                      << QStringList{"e\u0301"} << "A" << 0 << "Option2";
+    QTest::newRow("paste: an accented letter that fits is kept") << &Paste << "Text1" << "" << 0 << false
+                                                                 << QStringList{"e\u0301B"} << "e\u0301" << 1
+                                                                 << "Text2";
+    QTest::newRow("paste: a family emoji is kept whole or not at all")
+        << &Paste << "Text2" << "" << 0 << false
+        << QStringList{"\U0001F468\u200D\U0001F469\u200D\U0001F467\u200D\U0001F466"} << "" << 0 << "Option2";
   }
   void insertionsStopAtTheLimit() {
     QFETCH(Insertion, insertion);
@@ -369,6 +381,48 @@ class MainWindowTest : public QObject {
     QVERIFY(edit.text().isValidUtf16());
     QCOMPARE(changeSpy.count(), changes);
     QCOMPARE(FocusName(*form_), focus);
+  }
+
+  // Each row: the field, what is typed first, the paste, and the texts after
+  // the paste and after each undo.
+  void aCutPasteIsOneUndoableEdit_data() {
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("clipboard");
+    QTest::addColumn<QStringList>("texts");
+    QTest::newRow("into an empty Text1") << "Text1" << "" << "ABCDEF" << QStringList{"AB", ""};
+    QTest::newRow("after typing into Text2") << "Text2" << "12" << "3456" << QStringList{"1234", "12", ""};
+  }
+  void aCutPasteIsOneUndoableEdit() {
+    QFETCH(QString, field);
+    QFETCH(QString, typed);
+    QFETCH(QString, clipboard);
+    QFETCH(QStringList, texts);
+    QLineEdit& edit = Field(field);
+    QTest::keyClicks(&edit, typed);
+    Paste(edit, clipboard);
+    QStringList seen{edit.text()};
+    while (edit.isUndoAvailable()) {
+      QTest::keySequence(&edit, QKeySequence::Undo);
+      seen << edit.text();
+    }
+    QCOMPARE(seen, texts);
+    for (qsizetype step = texts.size() - 2; step >= 0; --step) {
+      edit.redo();  // as the context menu's Redo does
+      QCOMPARE(edit.text(), texts[step]);
+    }
+  }
+
+  void undoAndRedoRunTheChangeRules() {
+    QLineEdit& bank = Field("Text1");
+    Paste(bank, "ABCDEF");
+    QCOMPARE(FocusName(*form_), QStringLiteral("Text2"));
+    bank.setFocus();
+    bank.undo();
+    QCOMPARE(FocusName(*form_), QStringLiteral("Text1"));  // no text, no move
+    bank.redo();
+    QCOMPARE(bank.text(), QStringLiteral("AB"));
+    QCOMPARE(FocusName(*form_), QStringLiteral("Text2"));
   }
 
   void text5TakesAnyLength() {
@@ -556,14 +610,30 @@ class MainWindowTest : public QObject {
     QCOMPARE(FocusName(*form_), QStringLiteral("Option4"));
   }
 
-  void arrowKeysMoveTheChoice() {
-    QStringList chosen;
-    for (const Qt::Key key : {Qt::Key_Down, Qt::Key_Down, Qt::Key_Up}) {
-      QTest::keyClick(form_->focusWidget(), key);
-      chosen << FocusName(*form_);
-      QVERIFY(Find<QRadioButton>(*form_, qPrintable(chosen.back())).isChecked());
+  // From Option2, the chosen option at start.
+  void arrowKeysMoveTheChoiceRoundTheGroup_data() {
+    QTest::addColumn<QList<int>>("keys");
+    QTest::addColumn<QStringList>("chosen");
+    QTest::newRow("down and up") << QList<int>{Qt::Key_Down, Qt::Key_Down, Qt::Key_Up}
+                                 << QStringList{"Option3", "Option4", "Option3"};
+    QTest::newRow("down from the last to the first") << QList<int>{Qt::Key_Down, Qt::Key_Down, Qt::Key_Down}
+                                                     << QStringList{"Option3", "Option4", "Option2"};
+    QTest::newRow("up from the first to the last") << QList<int>{Qt::Key_Up, Qt::Key_Up}
+                                                   << QStringList{"Option4", "Option3"};
+    QTest::newRow("right and left as down and up")
+        << QList<int>{Qt::Key_Right, Qt::Key_Right, Qt::Key_Right, Qt::Key_Left}
+        << QStringList{"Option3", "Option4", "Option2", "Option4"};
+  }
+  void arrowKeysMoveTheChoiceRoundTheGroup() {
+    QFETCH(QList<int>, keys);
+    QFETCH(QStringList, chosen);
+    QStringList seen;
+    for (const int key : keys) {
+      QTest::keyClick(form_->focusWidget(), static_cast<Qt::Key>(key));
+      seen << FocusName(*form_);
+      QVERIFY(Find<QRadioButton>(*form_, qPrintable(seen.back())).isChecked());
     }
-    QCOMPARE(chosen, (QStringList{"Option3", "Option4", "Option3"}));
+    QCOMPARE(seen, chosen);
   }
 
   void aClickOnACaptionChoosesToo_data() {
