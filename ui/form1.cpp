@@ -63,7 +63,6 @@ Form1::Form1(QWidget* parent) : QWidget(parent, kWindowFlags) {
   setGeometry(clientArea);
   setFixedSize(clientArea.size());
   new FixedWindowState(*this);
-  OfferOnlyMoveAndClose(*this);
 
   CreateLines(form1::kLines, *this);
   const CreatedControls controls = CreateControls(form1::kControls, *this);
@@ -87,6 +86,7 @@ Form1::Form1(QWidget* parent) : QWidget(parent, kWindowFlags) {
   DescribeWholeAddress(Field(FieldId::Text3), Field(FieldId::Text4), ToQString(form1::kSnesAddressName));
 
   controls.Get<QRadioButton>("Option2").setFocus(Qt::OtherFocusReason);
+  OfferOnlyMoveAndClose(*this);
 }
 
 Form1::~Form1() { delete about_; }

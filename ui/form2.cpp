@@ -50,6 +50,7 @@ Form2::Form2(QWidget& mainWindow) : QWidget(nullptr, kWindowFlags), mainWindow_(
   winId();
   windowHandle()->setTransientParent(mainWindow.window()->windowHandle());
   SkipTaskBarAndPager(*this);
+  OfferOnlyMoveAndClose(*this);  // and so refuse to be minimised where it can
   new FixedWindowState(*this);
   new KeepInReach(*this, mainWindow);
   mainWindow.setEnabled(false);

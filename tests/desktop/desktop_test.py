@@ -335,13 +335,17 @@ def check_refused_drop_leaves_nothing(desktop):
     expect(not failures, "; ".join(failures))
 
 
-def check_about_window_place_size_and_task_bar(desktop):
+def check_about_window_place_size_hints_and_task_bar(desktop):
     about = desktop.open_about()
     failures = []
     if desktop.area(about) != ABOUT_AREA:
         failures.append(f"About at {desktop.area(about)}, wanted {ABOUT_AREA}")
     if desktop.size_hints(about) != (ABOUT_AREA[2:], ABOUT_AREA[2:]):
         failures.append(f"About's size hints {desktop.size_hints(about)}")
+    try:
+        expect_no_resize_minimise_maximise(desktop.motif_hints(about), "About")
+    except CheckFailed as failure:
+        failures.append(str(failure))
     state = desktop.net_wm_state(about)
     for wanted in ("_NET_WM_STATE_SKIP_TASKBAR", "_NET_WM_STATE_SKIP_PAGER"):
         if wanted not in state:
@@ -361,13 +365,17 @@ def check_about_window_never_maximised(desktop):
 
 
 def expect_back_after_minimising(desktop, window, what):
-    desktop.minimise_by_window_manager(window)
-    try:
-        wait_until(lambda: desktop.viewable(window) and desktop.viewable(desktop.main), timeout=3,
-                   what=f"{what} and the main window to be back")
-    except TimeoutError:
-        raise CheckFailed(f"after minimising {what}: {what} viewable {desktop.viewable(window)}, "
-                          f"main window viewable {desktop.viewable(desktop.main)}") from None
+    # The window manager's key or menu, which may refuse; then the request
+    # that a pager or task bar sends, which the window manager obeys.
+    for how, minimise in (("by the window manager's key", desktop.minimise_by_window_manager),
+                          ("by request", lambda window: desktop.xdotool("windowminimize", window))):
+        minimise(window)
+        try:
+            wait_until(lambda: desktop.viewable(window) and desktop.viewable(desktop.main), timeout=3,
+                       what=f"{what} and the main window to be back")
+        except TimeoutError:
+            raise CheckFailed(f"after minimising {what} {how}: {what} viewable {desktop.viewable(window)}, "
+                              f"main window viewable {desktop.viewable(desktop.main)}") from None
 
 
 def check_minimised_about_window_comes_back(desktop):
@@ -395,7 +403,7 @@ CHECKS = (
     check_main_window_never_full_screen,
     check_every_click_of_a_multiple_click_runs_the_rule,
     check_refused_drop_leaves_nothing,
-    check_about_window_place_size_and_task_bar,
+    check_about_window_place_size_hints_and_task_bar,
     check_about_window_never_maximised,
     check_minimised_about_window_comes_back,
     check_minimised_error_box_comes_back,

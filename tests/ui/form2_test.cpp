@@ -110,6 +110,31 @@ class AboutWindowTest : public QObject {
     QCOMPARE(QApplication::focusWidget(), &Find(about, "Command1"));
   }
 
+  // As window managers do when asked by a key or a pager.
+  void comesBackWhenMinimisedWithTheMainWindow() {
+    Form2& about = OpenAbout();
+    form_->setWindowState(Qt::WindowMinimized);
+    about.setWindowState(Qt::WindowMinimized);
+    QTRY_VERIFY(!about.isMinimized());
+    QVERIFY(!form_->isMinimized());
+    QVERIFY(about.isVisible());
+  }
+
+  void staysAtItsPlaceAndSize_data() {
+    QTest::addColumn<int>("state");
+    QTest::newRow("maximised") << int(Qt::WindowMaximized);
+    QTest::newRow("full screen") << int(Qt::WindowFullScreen);
+  }
+  void staysAtItsPlaceAndSize() {
+    QFETCH(int, state);
+    Form2& about = OpenAbout();
+    QCOMPARE(about.minimumSize(), kPlace.size());
+    QCOMPARE(about.maximumSize(), kPlace.size());
+    about.setWindowState(static_cast<Qt::WindowState>(state));
+    QTRY_COMPARE(about.windowState(), Qt::WindowNoState);
+    QTRY_COMPARE(about.geometry(), kPlace);
+  }
+
   void exitEnablesTheMainWindowThenCloses_data() {
     QTest::addColumn<QTestEventList>("events");
     QTestEventList mouse;
