@@ -6,6 +6,7 @@
 #include <QMouseEvent>
 #include <QTextBoundaryFinder>
 #include <QValidator>
+#include <algorithm>
 #include <utility>
 
 namespace bankwright {
@@ -67,11 +68,12 @@ class CharacterLimit final : public QValidator {
     const QStringView text(input);
     const QStringView committed(committedText_);
     const QStringView after = text.sliced(cursor);
-    const qsizetype keptBefore = committed.size() - after.size();
-    const qsizetype start = CommonPrefixLength(text.first(cursor), committed.first(std::max<qsizetype>(keptBefore, 0)));
+    const qsizetype keptBefore = std::max<qsizetype>(committed.size() - after.size(), 0);
+    const qsizetype start = CommonPrefixLength(text.first(cursor), committed.first(keptBefore));
     const qsizetype room = maxCharacters_ - CountCharacters(after) - CountCharacters(text.first(start));
     const qsizetype end = room > 0 ? EndOfWholeGraphemes(text.first(cursor), start, room) : start;
     const qsizetype removed = keptBefore - start;
+    cutEdit_.reset();
     if (end > start || removed > 0) {
       cutEdit_ = TextField::CutEdit{start, removed, text.sliced(start, end - start).toString()};
     }
