@@ -112,7 +112,7 @@ class AboutWindowTest : public QObject {
 
   // As window managers do when asked by a key or a pager.
   void comesBackWhenMinimisedWithTheMainWindow() {
-    Form2& about = OpenAbout();
+    Form2& about = OpenAbout(*form_);
     form_->setWindowState(Qt::WindowMinimized);
     about.setWindowState(Qt::WindowMinimized);
     QTRY_VERIFY(!about.isMinimized());
@@ -127,7 +127,7 @@ class AboutWindowTest : public QObject {
   }
   void staysAtItsPlaceAndSize() {
     QFETCH(int, state);
-    Form2& about = OpenAbout();
+    Form2& about = OpenAbout(*form_);
     QCOMPARE(about.minimumSize(), kPlace.size());
     QCOMPARE(about.maximumSize(), kPlace.size());
     about.setWindowState(static_cast<Qt::WindowState>(state));
