@@ -418,10 +418,11 @@ def run_checks(window_manager, program, drag_source, only):
             if only and not re.search(only, name):
                 continue
             desktop = None
+            started = time.monotonic()
             try:
                 desktop = Desktop(session, program, drag_source)
                 check(desktop)
-                print(f"PASS {window_manager}: {name}", flush=True)
+                print(f"PASS {window_manager}: {name} ({time.monotonic() - started:.1f} s)", flush=True)
             except (CheckFailed, TimeoutError, subprocess.SubprocessError) as error:
                 failed += 1
                 print(f"FAIL {window_manager}: {name}: {error}", flush=True)
