@@ -102,7 +102,11 @@ bool TextField::event(QEvent* event) {
   const bool handled = QLineEdit::event(event);
   // Whatever edit the event made was refused by now if it did not fit.
   if (std::optional<CutEdit> cut = std::exchange(cutEdit_, std::nullopt)) {
-    setSelection(static_cast<int>(cut->start), static_cast<int>(cut->removed));
+    if (cut->removed > 0) {
+      setSelection(static_cast<int>(cut->start), static_cast<int>(cut->removed));
+    } else {
+      setCursorPosition(static_cast<int>(cut->start));
+    }
     insert(cut->text);
   }
   return handled;
