@@ -9,22 +9,10 @@
 #include <algorithm>
 #include <utility>
 
+#include "ui/text_units.h"
+
 namespace bankwright {
 namespace {
-
-qsizetype UnitsOfCharacterAt(QStringView text, qsizetype index) {
-  const bool pair = text[index].isHighSurrogate() && index + 1 < text.size() &&
-                    text[index + 1].isLowSurrogate();
-  return pair ? 2 : 1;
-}
-
-qsizetype CountCharacters(QStringView text) {
-  qsizetype count = 0;
-  for (qsizetype index = 0; index < text.size(); index += UnitsOfCharacterAt(text, index)) {
-    ++count;
-  }
-  return count;
-}
 
 // Where the longest run of whole graphemes from `start` that has at most
 // `characters` characters ends: "A" and a flag, with room for 2, end after "A".
@@ -33,7 +21,7 @@ qsizetype EndOfWholeGraphemes(QStringView text, qsizetype start, qsizetype chara
   finder.setPosition(start);
   qsizetype end = start;
   for (qsizetype next = finder.toNextBoundary();
-       next != -1 && CountCharacters(text.sliced(start, next - start)) <= characters;
+       next != -1 && CharacterCountOf(text.sliced(start, next - start)) <= characters;
        next = finder.toNextBoundary()) {
     end = next;
   }
@@ -60,7 +48,7 @@ class CharacterLimit final : public QValidator {
       : QValidator(parent), maxCharacters_(maxCharacters), committedText_(committedText), cutEdit_(cutEdit) {}
 
   State validate(QString& input, int& cursor) const override {
-    if (CountCharacters(input) <= maxCharacters_) {
+    if (CharacterCountOf(input) <= maxCharacters_) {
       return Acceptable;
     }
     // The edit has just put its text before the cursor, in place of what it
@@ -70,7 +58,7 @@ class CharacterLimit final : public QValidator {
     const QStringView after = text.sliced(cursor);
     const qsizetype keptBefore = std::max<qsizetype>(committed.size() - after.size(), 0);
     const qsizetype start = CommonPrefixLength(text.first(cursor), committed.first(keptBefore));
-    const qsizetype room = maxCharacters_ - CountCharacters(after) - CountCharacters(text.first(start));
+    const qsizetype room = maxCharacters_ - CharacterCountOf(after) - CharacterCountOf(text.first(start));
     const qsizetype end = room > 0 ? EndOfWholeGraphemes(text.first(cursor), start, room) : start;
     const qsizetype removed = keptBefore - start;
     cutEdit_.reset();
@@ -96,7 +84,7 @@ void TextField::LimitCharacters(int maxCharacters) {
   setValidator(new CharacterLimit(maxCharacters, committedText_, cutEdit_, this));
 }
 
-qsizetype TextField::CharacterCount() const { return CountCharacters(text()); }
+qsizetype TextField::CharacterCount() const { return CharacterCountOf(text()); }
 
 bool TextField::event(QEvent* event) {
   const bool handled = QLineEdit::event(event);

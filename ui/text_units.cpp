@@ -44,7 +44,7 @@ std::vector<int> UnitBounds(const QString& text, QAccessible::TextBoundaryType u
 
 }  // namespace
 
-int CharacterCountOf(const QString& text) { return static_cast<int>(text.toUcs4().size()); }
+int CharacterCountOf(QStringView text) { return static_cast<int>(text.toUcs4().size()); }
 
 qsizetype IndexOfCharacter(const QString& text, int offset) {
   const QList<uint> characters = text.toUcs4();

@@ -18,7 +18,7 @@ struct TextRange {
   friend bool operator==(const TextRange&, const TextRange&) = default;
 };
 
-[[nodiscard]] int CharacterCountOf(const QString& text);
+[[nodiscard]] int CharacterCountOf(QStringView text);
 // The QString index of a character offset, and back; both clamp to the text.
 [[nodiscard]] qsizetype IndexOfCharacter(const QString& text, int offset);
 [[nodiscard]] int CharacterAtIndex(const QString& text, qsizetype index);
