@@ -44,7 +44,17 @@ std::vector<int> UnitBounds(const QString& text, QAccessible::TextBoundaryType u
 
 }  // namespace
 
-int CharacterCountOf(QStringView text) { return static_cast<int>(text.toUcs4().size()); }
+// Counted in place: this runs on every edit a field validates. A surrogate
+// pair is one character, and so is a surrogate on its own, as in toUcs4().
+int CharacterCountOf(QStringView text) {
+  int count = 0;
+  for (qsizetype index = 0; index < text.size(); ++index, ++count) {
+    if (text[index].isHighSurrogate() && index + 1 < text.size() && text[index + 1].isLowSurrogate()) {
+      ++index;
+    }
+  }
+  return count;
+}
 
 qsizetype IndexOfCharacter(const QString& text, int offset) {
   const QList<uint> characters = text.toUcs4();
@@ -53,7 +63,7 @@ qsizetype IndexOfCharacter(const QString& text, int offset) {
 }
 
 int CharacterAtIndex(const QString& text, qsizetype index) {
-  return static_cast<int>(QStringView(text).first(std::clamp<qsizetype>(index, 0, text.size())).toUcs4().size());
+  return CharacterCountOf(QStringView(text).first(std::clamp<qsizetype>(index, 0, text.size())));
 }
 
 QString CharactersIn(const QString& text, TextRange range) {

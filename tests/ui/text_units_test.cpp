@@ -48,6 +48,26 @@ class TextUnitsTest : public QObject {
   Q_OBJECT
 
  private slots:
+  // Pairs count once and a surrogate on its own once, as Qt's own decoding
+  // has it: every text of up to four UTF-16 units of a digit and either half.
+  void charactersAreCountedAsQtDecodesThem() {
+    const QList<QChar> units{QLatin1Char('8'), QChar(0xD83D), QChar(0xDE00)};
+    QList<QString> texts{QString()};
+    for (int length = 1; length <= 4; ++length) {
+      const QList<QString> shorter = texts;
+      for (const QString& text : shorter) {
+        if (text.size() == length - 1) {
+          for (const QChar unit : units) {
+            texts << text + unit;
+          }
+        }
+      }
+    }
+    for (const QString& text : texts) {
+      QCOMPARE(CharacterCountOf(text), static_cast<int>(text.toUcs4().size()));
+    }
+  }
+
   void offsetsAndIndexesRoundTrip() {
     for (const QString& text : ShortTexts()) {
       const int count = CharacterCountOf(text);
