@@ -4,7 +4,7 @@ registry, on a private X session, read and worked with pyatspi alone.
     /usr/bin/python3 screen_reader_test.py --program build/dev/ui/bankwright
 
 Each check prints a line; the last line counts them. Exits 1 if any failed,
-77 if the accessibility stack is not installed.
+77 if the accessibility stack is not installed (1 in CI).
 """
 
 import argparse
@@ -18,10 +18,8 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
 sys.path.insert(0, os.path.join(HERE, "..", "desktop"))
 
-from x_session import XSession, wait_until  # noqa: E402
+from x_session import XSession, cannot_run, wait_until  # noqa: E402
 from atspi_session import AtSpiSession, LIBEXEC  # noqa: E402
-
-SKIP = 77
 
 # How long one call into the program may take. Much more than any answer
 # needs; a call that runs into it found the program stuck.
@@ -332,8 +330,7 @@ def main():
     # Found, not imported: pyatspi takes the bus address as it is imported.
     missing += [module for module in ("gi", "pyatspi") if importlib.util.find_spec(module) is None]
     if missing:
-        print(f"skipped: missing {', '.join(missing)} (scripts/install-deps test)")
-        return SKIP
+        return cannot_run(missing)
 
     started = time.monotonic()
     checks = Checks()

@@ -6,7 +6,7 @@ from outside by mouse and keyboard as a user drives it.
 
 Each check starts the program afresh. The two window managers run at the same
 time, each in an X session of its own. Exits 0 when every check passes, 1 when
-one fails, 77 when the X tools are missing.
+one fails, 77 when the X tools are missing (1 in CI).
 """
 
 import argparse
@@ -20,7 +20,7 @@ import time
 import traceback
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from x_session import WINDOW_MANAGERS, XSession, wait_until  # noqa: E402
+from x_session import WINDOW_MANAGERS, XSession, cannot_run, wait_until  # noqa: E402
 
 TOOLS = ("Xvfb", "icewm", "openbox", "xdotool", "xprop", "xwininfo", "wmctrl", "xclip", "import")
 
@@ -446,8 +446,7 @@ def main():
 
     missing = [tool for tool in TOOLS if not shutil.which(tool)]
     if missing:
-        print(f"skipped: missing {' '.join(missing)} (scripts/install-deps test)")
-        return 77
+        return cannot_run(missing)
 
     if args.window_manager:
         return 1 if run_checks(args.window_manager, args.program, args.drag_source, args.only) else 0

@@ -29,6 +29,16 @@ class XSessionError(RuntimeError):
     pass
 
 
+def cannot_run(missing):
+    """The exit status of a test that lacks the tools it names: skipped (77),
+    except in CI (CI set), where a skip would hide a missing install step."""
+    if os.environ.get("CI"):
+        print(f"FAIL: missing {', '.join(missing)}, which CI must have (scripts/install-deps test)")
+        return 1
+    print(f"skipped: missing {', '.join(missing)} (scripts/install-deps test)")
+    return 77
+
+
 def wait_until(condition, timeout=10.0, interval=0.05, what="a condition"):
     """Calls condition() until it gives a true value and returns that value;
     raises TimeoutError after timeout seconds."""
