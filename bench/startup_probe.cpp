@@ -4,8 +4,8 @@
 #include <QApplication>
 
 #include "bench/window_probe.h"
-#include "ui/application_setup.h"
-#include "ui/form1.h"
+#include "ui/windows/application_setup.h"
+#include "ui/windows/form1.h"
 
 int main(int argc, char* argv[]) {
   QApplication application(argc, argv);

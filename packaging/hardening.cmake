@@ -48,9 +48,30 @@ if(BANKWRIGHT_HARDENING AND DPKG_BUILDFLAGS_EXECUTABLE)
 
   # _FORTIFY_SOURCE works only with optimisation, so a Debug build has none.
   set(optimised "$<CONFIG:Release,RelWithDebInfo,MinSizeRel>")
-  add_compile_options("$<${optimised}:${hardeningCPPFLAGS};${hardeningCXXFLAGS}>")
-  add_link_options("$<${optimised}:${hardeningLDFLAGS}>")
+  add_library(bankwright_hardening INTERFACE)
+  target_compile_options(bankwright_hardening INTERFACE "$<${optimised}:${hardeningCPPFLAGS};${hardeningCXXFLAGS}>")
+  target_link_options(bankwright_hardening INTERFACE "$<${optimised}:${hardeningLDFLAGS}>")
 elseif(BANKWRIGHT_HARDENING AND NOT (WIN32 OR APPLE))
   message(STATUS "dpkg-buildflags not found (Debian package dpkg-dev): "
     "building without Debian's hardening flags")
 endif()
+
+# Gives every target this project defines in `directory` and below the
+# hardening flags, and no one else's: a parent project's targets, or what
+# it adds beside this one, keep their own flags.
+function(bankwright_harden_targets directory)
+  if(NOT TARGET bankwright_hardening)
+    return()
+  endif()
+  get_property(targets DIRECTORY ${directory} PROPERTY BUILDSYSTEM_TARGETS)
+  foreach(target IN LISTS targets)
+    get_target_property(type ${target} TYPE)
+    if(type MATCHES "^(EXECUTABLE|STATIC_LIBRARY|SHARED_LIBRARY|MODULE_LIBRARY|OBJECT_LIBRARY)$")
+      target_link_libraries(${target} PRIVATE bankwright_hardening)
+    endif()
+  endforeach()
+  get_property(subdirectories DIRECTORY ${directory} PROPERTY SUBDIRECTORIES)
+  foreach(subdirectory IN LISTS subdirectories)
+    bankwright_harden_targets(${subdirectory})
+  endforeach()
+endfunction()

@@ -7,8 +7,8 @@
 #include <QTest>
 #include <memory>
 
-#include "ui/form1.h"
-#include "ui_test_support.h"
+#include "ui/windows/form1.h"
+#include "window_test_support.h"
 
 using bankwright::FieldId;
 using bankwright::Form1;

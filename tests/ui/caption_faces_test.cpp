@@ -6,7 +6,7 @@
 #include <QFontInfo>
 #include <QTest>
 
-#include "ui_test_support.h"
+#include "window_test_support.h"
 
 using namespace bankwright;
 using namespace bankwright::test;

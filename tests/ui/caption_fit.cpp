@@ -4,7 +4,7 @@
 #include <QPushButton>
 #include <QStyleOptionButton>
 
-#include "ui/option_button.h"
+#include "ui/controls/option_button.h"
 
 namespace bankwright::test {
 namespace {

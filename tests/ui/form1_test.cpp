@@ -17,11 +17,11 @@
 #include <memory>
 
 #include "caption_fit.h"
-#include "ui/control_factory.h"
-#include "ui/form1.h"
-#include "ui/form1_layout.h"
-#include "ui/text_field.h"
-#include "ui_test_support.h"
+#include "ui/controls/control_factory.h"
+#include "ui/controls/text_field.h"
+#include "ui/windows/form1.h"
+#include "ui/windows/form1_layout.h"
+#include "window_test_support.h"
 
 using bankwright::FieldId;
 using bankwright::Form1;

@@ -12,9 +12,9 @@
 #include <memory>
 
 #include "caption_fit.h"
-#include "ui/form1.h"
-#include "ui/form2.h"
-#include "ui_test_support.h"
+#include "ui/windows/form1.h"
+#include "ui/windows/form2.h"
+#include "window_test_support.h"
 
 using bankwright::Form1;
 using bankwright::Form2;

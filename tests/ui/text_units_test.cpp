@@ -3,7 +3,7 @@
 
 #include <QTest>
 
-#include "ui/text_units.h"
+#include "ui/accessibility/text_units.h"
 
 using bankwright::CharacterAtIndex;
 using bankwright::CharacterCountOf;

@@ -1,0 +1,158 @@
+#include "ui/controls/text_field.h"
+
+#include <QDragLeaveEvent>
+#include <QDropEvent>
+#include <QMimeData>
+#include <QMouseEvent>
+#include <QTextBoundaryFinder>
+#include <QValidator>
+#include <algorithm>
+#include <utility>
+
+#include "ui/controls/characters.h"
+
+namespace bankwright {
+namespace {
+
+// Where the longest run of whole graphemes from `start` that has at most
+// `characters` characters ends: "A" and a flag, with room for 2, end after "A".
+qsizetype EndOfWholeGraphemes(QStringView text, qsizetype start, qsizetype characters) {
+  QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, text);
+  finder.setPosition(start);
+  qsizetype end = start;
+  for (qsizetype next = finder.toNextBoundary();
+       next != -1 && CharacterCountOf(text.sliced(start, next - start)) <= characters;
+       next = finder.toNextBoundary()) {
+    end = next;
+  }
+  return end;
+}
+
+qsizetype CommonPrefixLength(QStringView first, QStringView second) {
+  qsizetype length = 0;
+  while (length < first.size() && length < second.size() && first[length] == second[length]) {
+    ++length;
+  }
+  return length;
+}
+
+// Every edit of a line edit passes its validator, whatever made it: a key, a
+// paste, a drop or an input method. QLineEdit::setMaxLength would count UTF-16
+// units and could keep half an emoji. An edit that does not fit is refused,
+// which keeps the undo history; the part of it that fits is left for the
+// field to make as an edit of its own.
+class CharacterLimit final : public QValidator {
+ public:
+  CharacterLimit(int maxCharacters, const QString& committedText, std::optional<TextField::CutEdit>& cutEdit,
+                 QObject* parent)
+      : QValidator(parent), maxCharacters_(maxCharacters), committedText_(committedText), cutEdit_(cutEdit) {}
+
+  State validate(QString& input, int& cursor) const override {
+    if (CharacterCountOf(input) <= maxCharacters_) {
+      return Acceptable;
+    }
+    // The edit has just put its text before the cursor, in place of what it
+    // removed; what follows the cursor was there before.
+    const QStringView text(input);
+    const QStringView committed(committedText_);
+    const QStringView after = text.sliced(cursor);
+    const qsizetype keptBefore = std::max<qsizetype>(committed.size() - after.size(), 0);
+    const qsizetype start = CommonPrefixLength(text.first(cursor), committed.first(keptBefore));
+    const qsizetype room = maxCharacters_ - CharacterCountOf(after) - CharacterCountOf(text.first(start));
+    const qsizetype end = room > 0 ? EndOfWholeGraphemes(text.first(cursor), start, room) : start;
+    const qsizetype removed = keptBefore - start;
+    cutEdit_.reset();
+    if (end > start || removed > 0) {
+      cutEdit_ = TextField::CutEdit{start, removed, text.sliced(start, end - start).toString()};
+    }
+    return Invalid;
+  }
+
+ private:
+  int maxCharacters_;
+  const QString& committedText_;
+  std::optional<TextField::CutEdit>& cutEdit_;
+};
+
+}  // namespace
+
+TextField::TextField(QWidget* parent) : QLineEdit(parent) {
+  connect(this, &QLineEdit::textChanged, this, [this](const QString& text) { committedText_ = text; });
+}
+
+void TextField::LimitCharacters(int maxCharacters) {
+  setValidator(new CharacterLimit(maxCharacters, committedText_, cutEdit_, this));
+}
+
+qsizetype TextField::CharacterCount() const { return CharacterCountOf(text()); }
+
+bool TextField::event(QEvent* event) {
+  const bool handled = QLineEdit::event(event);
+  // Whatever edit the event made was refused by now if it did not fit.
+  if (std::optional<CutEdit> cut = std::exchange(cutEdit_, std::nullopt)) {
+    if (cut->removed > 0) {
+      setSelection(static_cast<int>(cut->start), static_cast<int>(cut->removed));
+    } else {
+      setCursorPosition(static_cast<int>(cut->start));
+    }
+    insert(cut->text);
+  }
+  return handled;
+}
+
+void TextField::mousePressEvent(QMouseEvent* event) {
+  pressedInside_ = event->button() == Qt::LeftButton;
+  QLineEdit::mousePressEvent(event);
+}
+
+void TextField::mouseDoubleClickEvent(QMouseEvent* event) {
+  pressedInside_ = event->button() == Qt::LeftButton;
+  QLineEdit::mouseDoubleClickEvent(event);
+}
+
+void TextField::mouseReleaseEvent(QMouseEvent* event) {
+  QLineEdit::mouseReleaseEvent(event);
+  const bool clicked = pressedInside_ && event->button() == Qt::LeftButton &&
+                       rect().contains(event->position().toPoint());
+  pressedInside_ = false;
+  if (clicked) {
+    emit Clicked();
+  }
+}
+
+bool TextField::NothingOfDropFits(const QDropEvent& event) {
+  // The edit the drop would make, tried on a copy.
+  const QString insertion = event.mimeData()->text();
+  const int position = cursorPositionAt(event.position().toPoint());
+  QString dropped = text();
+  dropped.insert(position, insertion);
+  int cursor = position + static_cast<int>(insertion.size());
+  const bool refused = validator() != nullptr && !isReadOnly() &&
+                       validator()->validate(dropped, cursor) == QValidator::Invalid;
+  return refused && !std::exchange(cutEdit_, std::nullopt);
+}
+
+void TextField::RefuseDrop(QDropEvent& event) {
+  event.ignore();
+  // As if the drag had left: no drop caret.
+  QDragLeaveEvent leave;
+  QLineEdit::dragLeaveEvent(&leave);
+}
+
+void TextField::dragMoveEvent(QDragMoveEvent* event) {
+  if (NothingOfDropFits(*event)) {
+    RefuseDrop(*event);
+  } else {
+    QLineEdit::dragMoveEvent(event);
+  }
+}
+
+void TextField::dropEvent(QDropEvent* event) {
+  if (NothingOfDropFits(*event)) {
+    RefuseDrop(*event);
+  } else {
+    QLineEdit::dropEvent(event);
+  }
+}
+
+}  // namespace bankwright

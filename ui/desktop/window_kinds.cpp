@@ -1,0 +1,30 @@
+#include "ui/desktop/window_kinds.h"
+
+#include <QWidget>
+#include <QWindow>
+
+#include "ui/desktop/fixed_window_state.h"
+#include "ui/desktop/owned_window_restorer.h"
+#include "ui/desktop/x11_window_hints.h"
+
+namespace bankwright {
+
+void MakeFixedMainWindow(QWidget& window) {
+  new FixedWindowState(window);
+  // Last: Qt writes its own Motif hints again whenever the flags change.
+  OfferOnlyMoveAndClose(window);
+}
+
+void MakeOwnedWindow(QWidget& window, QWidget& owner) {
+  // Its native window first: the hints below are written to it.
+  window.winId();
+  window.windowHandle()->setTransientParent(owner.window()->windowHandle());
+  if ((window.windowFlags() & Qt::WindowType_Mask) == Qt::Tool) {
+    SkipTaskBarAndPager(window);
+  }
+  OfferOnlyMoveAndClose(window);  // and so refuse to be minimised where it can
+  new FixedWindowState(window);
+  new OwnedWindowRestorer(window, owner);
+}
+
+}  // namespace bankwright

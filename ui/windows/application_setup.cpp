@@ -1,0 +1,40 @@
+#include "ui/windows/application_setup.h"
+
+#include <QApplication>
+#include <QFont>
+
+#include "ui/controls/qt_adapters.h"
+#include "ui/windows/accessible_interfaces.h"
+#include "ui/windows/form1_layout.h"
+#include "ui/windows/form2_layout.h"
+#include "ui/windows/window_font.h"
+
+namespace bankwright {
+
+namespace {
+
+// The layout names Windows faces. Where fontconfig picks the face it may
+// match them to anything installed (Liberation Mono, when DejaVu is missing),
+// so they are sent to the metric-compatible face the package depends on.
+void NameTheLiberationFaceForWindowsFaces() {
+#if !defined(Q_OS_WIN) && !defined(Q_OS_MACOS)
+  for (const FontSpec& spec : {kWindowFont, form1::kButtonFont, form2::kHeadingFont, form2::kButtonFont}) {
+    QFont::insertSubstitution(ToQString(spec.family), QStringLiteral("Liberation Sans"));
+  }
+#endif
+}
+
+}  // namespace
+
+void SetUpApplication() {
+  // Lets desktop shells, Wayland ones included, match the windows to the
+  // installed desktop entry and its icon.
+  QGuiApplication::setDesktopFileName(QStringLiteral("org.bankwright.Bankwright"));
+  NameTheLiberationFaceForWindowsFaces();
+  // The one place the windows' font is set: every window and control takes
+  // it from here, and a text field lays its text out in it from the start.
+  QApplication::setFont(ToFont(kWindowFont));
+  InstallAccessibleInterfaces();
+}
+
+}  // namespace bankwright

@@ -1,0 +1,33 @@
+#include "ui/windows/field_navigation.h"
+
+#include "ui/controls/text_field.h"
+#include "ui/windows/form1_layout.h"
+
+namespace bankwright {
+namespace {
+
+bool IsFull(const TextField& field, int characters) { return field.CharacterCount() == characters; }
+
+}  // namespace
+
+void ConnectFieldNavigation(TextField& bank, TextField& word) {
+  using form1::kBankCharacters;
+  using form1::kWordCharacters;
+  QObject::connect(&bank, &QLineEdit::textChanged, &bank, [&bank, &word] {
+    if (IsFull(bank, kBankCharacters)) {
+      word.setFocus(Qt::OtherFocusReason);
+    }
+  });
+  QObject::connect(&word, &TextField::Clicked, &word, [&bank, &word] {
+    if (word.text().isEmpty()) {
+      bank.setFocus(Qt::OtherFocusReason);
+    }
+  });
+  QObject::connect(&bank, &TextField::Clicked, &bank, [&bank, &word] {
+    if (!IsFull(word, kWordCharacters) && IsFull(bank, kBankCharacters)) {
+      word.setFocus(Qt::OtherFocusReason);
+    }
+  });
+}
+
+}  // namespace bankwright
