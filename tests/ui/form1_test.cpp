@@ -356,6 +356,12 @@ class MainWindowTest : public QObject {
     QTest::newRow("paste: a family emoji is kept whole or not at all")
         << &Paste << "Text2" << "" << 0 << false
         << QStringList{"\U0001F468\u200D\U0001F469\u200D\U0001F467\u200D\U0001F466"} << "" << 0 << "Option2";
+    // The cluster shares its first UTF-16 unit with the emoji it replaces.
+    const QString family = QStringLiteral("\U0001F468\u200D\U0001F469\u200D\U0001F467");
+    QTest::newRow("paste: over a selected emoji in Text1, a cluster that does not fit splits nothing")
+        << &Paste << "Text1" << emoji << 2 << true << QStringList{family} << "" << 1 << "Option2";
+    QTest::newRow("paste: over selected emoji in Text2, a cluster that does not fit splits nothing")
+        << &Paste << "Text2" << emoji + emoji + emoji << 6 << true << QStringList{family} << "" << 1 << "Option2";
   }
   void insertionsStopAtTheLimit() {
     QFETCH(Insertion, insertion);
@@ -383,23 +389,45 @@ class MainWindowTest : public QObject {
     QCOMPARE(FocusName(*form_), focus);
   }
 
-  // Each row: the field, what is typed first, the paste, and the texts after
-  // the paste and after each undo.
+  // Each row: the field, what is typed first, where the caret is put then
+  // (Home and Right so many times; -1 leaves it at the end), whether Clear is
+  // clicked, the paste, and the texts after the paste and after each undo.
   void aCutPasteIsOneUndoableEdit_data() {
     QTest::addColumn<QString>("field");
     QTest::addColumn<QString>("typed");
+    QTest::addColumn<int>("caret");
+    QTest::addColumn<bool>("cleared");
     QTest::addColumn<QString>("clipboard");
     QTest::addColumn<QStringList>("texts");
-    QTest::newRow("into an empty Text1") << "Text1" << "" << "ABCDEF" << QStringList{"AB", ""};
-    QTest::newRow("after typing into Text2") << "Text2" << "12" << "3456" << QStringList{"1234", "12", ""};
+    QTest::newRow("into an empty Text1") << "Text1" << "" << -1 << false << "ABCDEF" << QStringList{"AB", ""};
+    QTest::newRow("after typing into Text2")
+        << "Text2" << "12" << -1 << false << "3456" << QStringList{"1234", "12", ""};
+    QTest::newRow("after one digit of Text1") << "Text1" << "1" << -1 << false << "ABC" << QStringList{"1A", "1", ""};
+    QTest::newRow("after one digit of Text2")
+        << "Text2" << "0" << -1 << false << "ABCDEF" << QStringList{"0ABC", "0", ""};
+    QTest::newRow("between the digits of Text2")
+        << "Text2" << "02" << 1 << false << "ABCDEF" << QStringList{"0AB2", "02", ""};
+    QTest::newRow("after Clear") << "Text2" << "12" << -1 << true << "345678" << QStringList{"3456", "", "12", ""};
   }
   void aCutPasteIsOneUndoableEdit() {
     QFETCH(QString, field);
     QFETCH(QString, typed);
+    QFETCH(int, caret);
+    QFETCH(bool, cleared);
     QFETCH(QString, clipboard);
     QFETCH(QStringList, texts);
     QLineEdit& edit = Field(field);
+    edit.setFocus();
     QTest::keyClicks(&edit, typed);
+    if (caret >= 0) {
+      QTest::keyClick(&edit, Qt::Key_Home);
+      for (int step = 0; step < caret; ++step) {
+        QTest::keyClick(&edit, Qt::Key_Right);
+      }
+    }
+    if (cleared) {
+      ClickWithMouse(Find(*form_, "Command3"));
+    }
     Paste(edit, clipboard);
     QStringList seen{edit.text()};
     while (edit.isUndoAvailable()) {

@@ -28,10 +28,21 @@ qsizetype EndOfWholeGraphemes(QStringView text, qsizetype start, qsizetype chara
   return end;
 }
 
+bool IsGraphemeBoundary(QStringView text, qsizetype position) {
+  QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, text);
+  finder.setPosition(position);
+  return finder.isAtBoundary();
+}
+
+// How much the two begin with alike, in whole characters as the user sees
+// them: "😀" and "👨‍👩‍👧" share a first UTF-16 unit, but nothing whole.
 qsizetype CommonPrefixLength(QStringView first, QStringView second) {
   qsizetype length = 0;
   while (length < first.size() && length < second.size() && first[length] == second[length]) {
     ++length;
+  }
+  while (length > 0 && !(IsGraphemeBoundary(first, length) && IsGraphemeBoundary(second, length))) {
+    --length;
   }
   return length;
 }
@@ -90,14 +101,30 @@ bool TextField::event(QEvent* event) {
   const bool handled = QLineEdit::event(event);
   // Whatever edit the event made was refused by now if it did not fit.
   if (std::optional<CutEdit> cut = std::exchange(cutEdit_, std::nullopt)) {
-    if (cut->removed > 0) {
-      setSelection(static_cast<int>(cut->start), static_cast<int>(cut->removed));
-    } else {
-      setCursorPosition(static_cast<int>(cut->start));
-    }
-    insert(cut->text);
+    MakeCutEdit(*cut);
   }
   return handled;
+}
+
+void TextField::MakeCutEdit(const CutEdit& cut) {
+  const auto start = static_cast<int>(cut.start);
+  if (cut.removed > 0) {
+    // Removing a selection begins an undo step of its own.
+    setSelection(start, static_cast<int>(cut.removed));
+  } else {
+    // Workaround for Qt 6.4.2: QWidgetLineControl begins an undo step when
+    // the caret moves (moveCursor) or a paste begins, and the refused edit
+    // took the paste's beginning away with it; this edit may come while the
+    // paste is still running (from the input method query its update sends),
+    // and would be undone together with the typing before it. A caret moved
+    // off and back begins the step. It can go once aCutPasteIsOneUndoableEdit
+    // passes without it.
+    if (!text().isEmpty()) {
+      setCursorPosition(start == 0 ? 1 : 0);
+    }
+    setCursorPosition(start);
+  }
+  insert(cut.text);
 }
 
 void TextField::mousePressEvent(QMouseEvent* event) {

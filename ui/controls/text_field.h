@@ -47,6 +47,8 @@ class TextField final : public QLineEdit {
   void dropEvent(QDropEvent* event) override;
 
  private:
+  // Makes the part of a refused edit that fits, as an undo step of its own.
+  void MakeCutEdit(const CutEdit& cut);
   [[nodiscard]] bool NothingOfDropFits(const QDropEvent& event);
   void RefuseDrop(QDropEvent& event);
 
