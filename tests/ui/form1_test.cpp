@@ -128,6 +128,15 @@ class MainWindowTest : public QObject {
     QVERIFY(form_->HeaderChecked());
   }
 
+  // Also run with Qt's -reverse, which would mirror them.
+  void everyControlIsLeftToRight() {
+    QCOMPARE(form_->layoutDirection(), Qt::LeftToRight);
+    for (const QWidget* control : form_->findChildren<QWidget*>()) {
+      QVERIFY2(control->isLeftToRight(), qPrintable(control->objectName()));
+    }
+    QCOMPARE(OpenAbout(*form_).layoutDirection(), Qt::LeftToRight);
+  }
+
   void isAFixedWindowAtItsPlace() {
     QCOMPARE(form_->objectName(), QStringLiteral("Form1"));
     QCOMPARE(form_->windowTitle(), QStringLiteral("Bankwright"));
@@ -639,6 +648,32 @@ class MainWindowTest : public QObject {
   }
 
   // From Option2, the chosen option at start.
+  // The group is one stop: Tab and Shift+Tab leave it from any option.
+  void tabLeavesTheGroupFromAnyOption_data() {
+    QTest::addColumn<bool>("pressedWithoutChoosing");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QString>("focus");
+    QTest::newRow("Tab from the chosen option") << false << int(Qt::Key_Tab) << "Check1";
+    QTest::newRow("Shift+Tab from the chosen option") << false << int(Qt::Key_Backtab) << "Command4";
+    QTest::newRow("Tab from an option pressed but not chosen") << true << int(Qt::Key_Tab) << "Check1";
+    QTest::newRow("Shift+Tab from an option pressed but not chosen") << true << int(Qt::Key_Backtab) << "Command4";
+  }
+  void tabLeavesTheGroupFromAnyOption() {
+    QFETCH(bool, pressedWithoutChoosing);
+    QFETCH(int, key);
+    QFETCH(QString, focus);
+    if (pressedWithoutChoosing) {
+      QTestEventList pressReleasedOutside;
+      pressReleasedOutside.addMousePress(Qt::LeftButton);
+      pressReleasedOutside.addMouseRelease(Qt::LeftButton, {}, QPoint(-20, -20));
+      pressReleasedOutside.simulate(&Find(*form_, "Option3"));
+      QCOMPARE(FocusName(*form_), QStringLiteral("Option3"));
+      QCOMPARE(ChosenOptions(), QStringList{"Option2"});
+    }
+    QTest::keyClick(form_->focusWidget(), static_cast<Qt::Key>(key));
+    QCOMPARE(FocusName(*form_), focus);
+  }
+
   void arrowKeysMoveTheChoiceRoundTheGroup_data() {
     QTest::addColumn<QList<int>>("keys");
     QTest::addColumn<QStringList>("chosen");

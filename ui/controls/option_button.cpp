@@ -35,6 +35,23 @@ void OptionButton::focusInEvent(QFocusEvent* event) {
   KeepTabStopOnChosen();
 }
 
+bool OptionButton::focusNextPrevChild(bool next) {
+  // Qt would go on to the group's chosen option, the one tab stop the
+  // group keeps, from an option the mouse focused without choosing it.
+  const QList<QAbstractButton*> options = group()->buttons();
+  const auto takesTabFocus = [this, &options](QWidget* widget) {
+    const auto* button = qobject_cast<QAbstractButton*>(widget);
+    return !options.contains(button) && widget->window() == window() && (widget->focusPolicy() & Qt::TabFocus) &&
+           widget->isVisible() && widget->isEnabled();
+  };
+  QWidget* candidate = this;
+  do {
+    candidate = next ? candidate->nextInFocusChain() : candidate->previousInFocusChain();
+  } while (candidate != this && !takesTabFocus(candidate));
+  candidate->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+  return true;
+}
+
 void OptionButton::keyPressEvent(QKeyEvent* event) {
   const int step = StepOfKey(event->key());
   if (step == 0 || event->modifiers() != Qt::NoModifier) {

@@ -31,6 +31,9 @@ void SetUpApplication() {
   // installed desktop entry and its icon.
   QGuiApplication::setDesktopFileName(QStringLiteral("org.bankwright.Bankwright"));
   NameTheLiberationFaceForWindowsFaces();
+  // The windows are drawn left to right and have no mirrored version,
+  // whatever Qt's -reverse or a right-to-left locale asks.
+  QGuiApplication::setLayoutDirection(Qt::LeftToRight);
   // The one place the windows' font is set: every window and control takes
   // it from here, and a text field lays its text out in it from the start.
   QApplication::setFont(ToFont(kWindowFont));
