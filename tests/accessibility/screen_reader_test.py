@@ -14,9 +14,7 @@ import shutil
 import sys
 import time
 
-HERE = os.path.dirname(os.path.abspath(__file__))
-sys.path.insert(0, HERE)
-sys.path.insert(0, os.path.join(HERE, "..", "desktop"))
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
 
 from x_session import XSession, cannot_run, wait_until  # noqa: E402
 from atspi_session import AtSpiSession, LIBEXEC  # noqa: E402
@@ -323,7 +321,7 @@ def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("--program", required=True)
     options = parser.parse_args()
-    needed = ["Xvfb", "icewm", "xdotool", "xprop", "dbus-launch", "gdbus"]
+    needed = ["Xvfb", "icewm", "xdotool", "xprop", "dbus-daemon", "gdbus"]
     missing = [tool for tool in needed if shutil.which(tool) is None]
     missing += [tool for tool in ("at-spi-bus-launcher", "at-spi2-registryd")
                 if not os.path.exists(os.path.join(LIBEXEC, tool))]

@@ -19,29 +19,22 @@ import sys
 import time
 import traceback
 
-sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
+from places import PLACES  # noqa: E402
 from x_session import WINDOW_MANAGERS, XSession, cannot_run, wait_until  # noqa: E402
 
 TOOLS = ("Xvfb", "icewm", "openbox", "xdotool", "xprop", "xwininfo", "wmctrl", "xclip", "import")
 
-# The main window's client area and the About window, on the screen, at 96
-# dots per inch.
-MAIN_AREA = (59, 97, 323, 329)
-ABOUT_AREA = (112, 123, 416, 236)
-
-# Points inside the client areas.
-TEXT1 = (40, 250)
-TEXT2 = (64, 250)
-TEXT3 = (240, 250)
-TEXT4 = (272, 250)
-CHECK1 = (232, 96)
-COMMAND1 = (160, 200)
-COMMAND3 = (160, 248)
-COMMAND4 = (240, 40)
-ABOUT_EXIT = (104, 192)
-# Text1 as drawn, inside the client area; one pixel of its right edge left
-# out, where Text2 begins.
-TEXT1_BOX = (32, 244, 16, 13)
+# The client areas on the screen, points and a box inside them.
+MAIN_AREA = PLACES["main-area"]
+ABOUT_AREA = PLACES["about-area"]
+TEXT1, TEXT2, TEXT3, TEXT4 = (PLACES[f"text{number}"] for number in range(1, 5))
+CHECK1 = PLACES["check1"]
+COMMAND1 = PLACES["command1"]
+COMMAND3 = PLACES["command3"]
+COMMAND4 = PLACES["command4"]
+ABOUT_EXIT = PLACES["about-exit"]
+TEXT1_BOX = PLACES["text1-box"]
 
 # _MOTIF_WM_HINTS: flags, functions, decorations.
 MWM_HINTS_FUNCTIONS, MWM_HINTS_DECORATIONS = 0x1, 0x2

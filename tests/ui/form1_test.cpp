@@ -17,6 +17,7 @@
 #include <memory>
 
 #include "caption_fit.h"
+#include "test_places.h"
 #include "ui/controls/control_factory.h"
 #include "ui/controls/text_field.h"
 #include "ui/windows/form1.h"
@@ -140,9 +141,9 @@ class MainWindowTest : public QObject {
   void isAFixedWindowAtItsPlace() {
     QCOMPARE(form_->objectName(), QStringLiteral("Form1"));
     QCOMPARE(form_->windowTitle(), QStringLiteral("Bankwright"));
-    QCOMPARE(form_->geometry(), QRect(59, 97, 323, 329));
-    QCOMPARE(form_->minimumSize(), QSize(323, 329));
-    QCOMPARE(form_->maximumSize(), QSize(323, 329));
+    QCOMPARE(form_->geometry(), kMainArea);
+    QCOMPARE(form_->minimumSize(), kMainArea.size());
+    QCOMPARE(form_->maximumSize(), kMainArea.size());
     const Qt::WindowFlags flags = form_->windowFlags();
     QVERIFY(flags.testFlag(Qt::WindowTitleHint));
     QVERIFY(flags.testFlag(Qt::WindowSystemMenuHint));

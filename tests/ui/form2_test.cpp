@@ -12,6 +12,7 @@
 #include <memory>
 
 #include "caption_fit.h"
+#include "test_places.h"
 #include "ui/windows/form1.h"
 #include "ui/windows/form2.h"
 #include "window_test_support.h"
@@ -22,7 +23,7 @@ using namespace bankwright::test;
 
 namespace {
 
-const QRect kPlace(112, 123, 416, 236);
+const QRect kPlace = kAboutArea;
 const QColor kDarkGreen(0, 128, 0);
 const QColor kYellow(255, 255, 0);
 

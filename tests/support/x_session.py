@@ -1,21 +1,28 @@
-"""A private X session for desktop tests: a virtual X server with a window
-manager, and helpers that wait for what the tests drive.
+"""A private X session: a virtual X server with a window manager, and
+helpers that wait for what the tests drive.
 
     with XSession(window_manager="icewm") as session:
         program = session.spawn(["build/dev/ui/bankwright"])
         window = session.wait_for_window(name="^Bankwright$", pid=program.pid)
         session.run(["xdotool", "key", "--window", str(window), "Tab"])
 
+Run as a program, it runs a command in a session with IceWM and exits with
+the command's status (scripts/virtual-desktop):
+
+    x_session.py <command> [args]
+
 Every process it starts is stopped by its own process id when the session
 ends, whatever way it ends; nothing else on the machine is touched. Other
-sessions may run at the same time: each takes the first display number that
-no server holds and that no one else takes first.
+sessions may run at the same time: Xvfb picks a free display number itself
+(-displayfd), so no two servers race for one.
 """
 
 import os
+import select
 import shutil
 import signal
 import subprocess
+import sys
 import tempfile
 import time
 
@@ -52,19 +59,6 @@ def wait_until(condition, timeout=10.0, interval=0.05, what="a condition"):
         time.sleep(interval)
 
 
-def _display_is_taken(number):
-    return os.path.exists(f"/tmp/.X11-unix/X{number}") or os.path.exists(f"/tmp/.X{number}-lock")
-
-
-def _lock_holder(number):
-    """The process id in a display's lock file, None while there is none."""
-    try:
-        with open(f"/tmp/.X{number}-lock") as lock:
-            return int(lock.read().strip())
-    except (OSError, ValueError):
-        return None
-
-
 def _stop(process, grace=3.0):
     """Stops a process started in a session of its own, with whatever it
     started, by its process id."""
@@ -84,7 +78,24 @@ def _stop(process, grace=3.0):
         process.wait()
 
 
-class XSession:
+class Session:
+    """A context manager that sets up in start() and, however it ends, even
+    halfway through start(), tears down in close()."""
+
+    def __enter__(self):
+        try:
+            self.start()
+        except BaseException:
+            self.close()
+            raise
+        return self
+
+    def __exit__(self, *exc_info):
+        self.close()
+        return False
+
+
+class XSession(Session):
     """Context manager: Xvfb on a free display, then the window manager.
 
     Attributes while open: display (":N"), env (the environment with DISPLAY
@@ -92,14 +103,12 @@ class XSession:
     objects), config_dir (a scratch folder used as the window manager's
     configuration home)."""
 
-    def __init__(self, window_manager="icewm", screen="1280x1024x24", dpi=96,
-                 first_display=20, timeout=10.0):
+    def __init__(self, window_manager="icewm", screen="1280x1024x24", dpi=96, timeout=10.0):
         if window_manager not in WINDOW_MANAGERS:
             raise ValueError(f"window_manager must be one of {WINDOW_MANAGERS}")
         self.window_manager = window_manager
         self.screen = screen
         self.dpi = dpi
-        self.first_display = first_display
         self.timeout = timeout
         self.display = None
         self.env = None
@@ -109,22 +118,11 @@ class XSession:
         self._processes = []
         self._previous_handlers = {}
 
-    # The session as a context manager.
-
-    def __enter__(self):
+    def start(self):
         self._catch_termination()
-        try:
-            self.config_dir = tempfile.mkdtemp(prefix="bankwright-x-session-")
-            self._start_server()
-            self._start_window_manager()
-        except BaseException:
-            self.close()
-            raise
-        return self
-
-    def __exit__(self, *exc_info):
-        self.close()
-        return False
+        self.config_dir = tempfile.mkdtemp(prefix="bankwright-x-session-")
+        self._start_server()
+        self._start_window_manager()
 
     def close(self):
         """Stops every process of the session, the newest first."""
@@ -156,6 +154,23 @@ class XSession:
         _stop(process)
         if process in self._processes:
             self._processes.remove(process)
+
+    def spawn_announcing(self, args, what, **kwargs):
+        """Starts a process that writes a line to a descriptor once it is
+        ready; args(descriptor) gives its command line. Gives the process
+        and that line."""
+        read_end, write_end = os.pipe()
+        try:
+            process = self.spawn(args(write_end), pass_fds=(write_end,), **kwargs)
+        finally:
+            os.close(write_end)
+        with os.fdopen(read_end) as announced:
+            ready, _, _ = select.select([announced], [], [], self.timeout)
+            # Empty when the process ended without a word.
+            line = announced.readline().strip() if ready else ""
+        if not line:
+            raise XSessionError(f"{what} did not start within {self.timeout:g} s")
+        return process, line
 
     def run(self, args, check=True, timeout=None, **kwargs):
         """Runs a command on the session's display to its end and gives its
@@ -198,44 +213,15 @@ class XSession:
     # Start-up.
 
     def _start_server(self):
-        number = self.first_display
-        while number < self.first_display + 200:
-            if _display_is_taken(number):
-                number += 1
-                continue
-            display = f":{number}"
-            xvfb = subprocess.Popen(
-                ["Xvfb", display, "-screen", "0", self.screen, "-dpi", str(self.dpi),
-                 "-nolisten", "tcp", "-noreset"],
-                stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL, stderr=subprocess.PIPE,
-                start_new_session=True)
-            self._processes.append(xvfb)
-            env = dict(os.environ, DISPLAY=display)
-            env.pop("WAYLAND_DISPLAY", None)
-            env.pop("XAUTHORITY", None)
-            if self._wait_for_server(xvfb, env, number):
-                self.display, self.env, self.xvfb = display, env, xvfb
-                return
-            # Someone else took this number first: try the next one.
-            self.stop(xvfb)
-            number += 1
-        raise XSessionError("found no free X display number")
-
-    def _wait_for_server(self, xvfb, env, number):
-        """Whether this Xvfb came up serving the display: the display's lock
-        names it, and a client can connect."""
-        deadline = time.monotonic() + self.timeout
-        while time.monotonic() < deadline:
-            if xvfb.poll() is not None:
-                return False
-            if _lock_holder(number) not in (None, xvfb.pid):
-                return False  # a server that someone else started
-            probe = subprocess.run(["xprop", "-root", "-len", "0", "_NET_ACTIVE_WINDOW"], env=env,
-                                   stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-            if probe.returncode == 0 and _lock_holder(number) == xvfb.pid:
-                return True
-            time.sleep(0.05)
-        return False
+        # Xvfb writes the display number it took once it accepts connections.
+        self.xvfb, number = self.spawn_announcing(
+            lambda descriptor: ["Xvfb", "-displayfd", str(descriptor), "-screen", "0", self.screen,
+                                "-dpi", str(self.dpi), "-nolisten", "tcp", "-noreset"],
+            "Xvfb")
+        self.display = f":{number}"
+        self.env = dict(os.environ, DISPLAY=self.display)
+        self.env.pop("WAYLAND_DISPLAY", None)
+        self.env.pop("XAUTHORITY", None)
 
     def _start_window_manager(self):
         env = dict(self.env, XDG_CONFIG_HOME=self.config_dir,
@@ -263,3 +249,18 @@ class XSession:
                 self._previous_handlers[signum] = signal.signal(signum, terminate)
             except ValueError:
                 pass  # not the main thread: the caller handles signals
+
+
+def main(command):
+    """Runs a command in a session with IceWM; its exit status, or 128 and
+    the signal that ended it."""
+    if not command:
+        print("usage: x_session.py <command> [args]", file=sys.stderr)
+        return 2
+    with XSession() as session:
+        status = subprocess.run(command, env=session.env).returncode
+    return 128 - status if status < 0 else status
+
+
+if __name__ == "__main__":
+    sys.exit(main(sys.argv[1:]))
