@@ -40,16 +40,4 @@ std::vector<ViewEvent> EventsOfRun(Conversion conversion, const ConversionInput&
   return view.Events();
 }
 
-std::string_view MapName(MapKind map) {
-  switch (map) {
-    case MapKind::LoRom00:
-      return "LoRom00";
-    case MapKind::LoRom80:
-      return "LoRom80";
-    case MapKind::HiRom:
-      break;
-  }
-  return "HiRom";
-}
-
 }  // namespace bankwright

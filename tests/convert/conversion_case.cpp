@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "convert/memory_map.h"
 #include "view_events.h"
 
 namespace bankwright {
@@ -21,7 +22,7 @@ void ExpectConversion(Conversion conversion, FieldId highField, FieldId lowField
 
   conversion(view);
 
-  const std::string where = std::string(MapName(input.map)) + (input.header ? " with" : " without") +
+  const std::string where = std::string(MemoryMapOf(input.map).name) + (input.header ? " with" : " without") +
                             " header, \"" + input.high + "\", \"" + input.low + '"';
   EXPECT_EQ(view.Events(), row.expected) << where;
   if (!row.expected.empty() && std::holds_alternative<MessageBoxShown>(row.expected.front())) {

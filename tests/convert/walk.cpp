@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <stdexcept>
 
+#include "convert/memory_map.h"
 #include "view_events.h"
 
 namespace bankwright {
@@ -42,7 +43,7 @@ const RejectedBanks* RejectedBanksOf(MapKind map, int bank) {
 }
 
 std::string SettingsName(const Settings& settings) {
-  return std::string(MapName(settings.map)) + (settings.header ? "WithHeader" : "WithoutHeader");
+  return std::string(MemoryMapOf(settings.map).name) + (settings.header ? "WithHeader" : "WithoutHeader");
 }
 
 void PrintTo(const Settings& settings, std::ostream* out) { *out << SettingsName(settings); }
