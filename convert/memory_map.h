@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cstddef>
 #include <initializer_list>
 #include <stdexcept>
@@ -146,6 +147,55 @@ static_assert(std::ranges::all_of(kMemoryMaps, [](const MemoryMap& map) {
 // LoROM runs of SnesToRom also leave the ROM offset behind.
 [[nodiscard]] constexpr bool IsLoRom(const MemoryMap& map) { return map.banks == kLoRomBanks; }
 
+namespace memory_map_index {
+
+inline constexpr int kBankCount = 0x100;
+
+constexpr int SmallestPieceSize() {
+  int smallest = kRomReach;
+  for (const MemoryMap& map : kMemoryMaps) {
+    smallest = std::min(smallest, map.banks.pieceSize);
+  }
+  return smallest;
+}
+
+// Each map's piece size as a shift, and the region that shows each bank and
+// the one that holds each piece, none where the map shows nothing: worked out
+// from the rows at compile time, so a conversion looks its region up directly.
+struct RegionIndex {
+  int pieceShift = 0;
+  std::array<const BankRegion*, kBankCount> byBank{};
+  std::array<const BankRegion*, kRomReach / SmallestPieceSize()> byPiece{};
+};
+
+constexpr std::array<RegionIndex, kMemoryMaps.size()> IndexRegions() {
+  std::array<RegionIndex, kMemoryMaps.size()> index{};
+  for (const MemoryMap& map : kMemoryMaps) {
+    RegionIndex& ofMap = index[static_cast<std::size_t>(map.kind)];
+    ofMap.pieceShift = std::countr_zero(static_cast<unsigned int>(map.banks.pieceSize));
+    for (const BankRegion& region : map.regions) {
+      for (int step = 0; step < region.PieceCount(); ++step) {
+        ofMap.byBank[static_cast<std::size_t>(region.firstBank + step)] = &region;
+        ofMap.byPiece[static_cast<std::size_t>(region.firstPiece + step)] = &region;
+      }
+    }
+  }
+  return index;
+}
+
+// Pieces are powers of two, so a shift finds the piece of an offset.
+static_assert(std::ranges::all_of(kMemoryMaps, [](const MemoryMap& map) {
+  return std::has_single_bit(static_cast<unsigned int>(map.banks.pieceSize));
+}));
+
+inline constexpr std::array<RegionIndex, kMemoryMaps.size()> kRegionIndex = IndexRegions();
+
+constexpr const RegionIndex& IndexOf(const MemoryMap& map) {
+  return kRegionIndex[static_cast<std::size_t>(map.kind)];
+}
+
+}  // namespace memory_map_index
+
 // $010000 under LoRom00 is $02:8000; under HiRom $C1:0000.
 [[nodiscard]] constexpr std::variant<SnesAddress, OffsetError> SnesAddressOf(const MemoryMap& map,
                                                                             int romOffset) {
@@ -155,28 +205,30 @@ static_assert(std::ranges::all_of(kMemoryMaps, [](const MemoryMap& map) {
   if (romOffset >= kRomReach) {
     return OffsetError::PastReach;
   }
-  const int piece = romOffset / map.banks.pieceSize;
-  for (const BankRegion& region : map.regions) {
-    if (piece >= region.firstPiece && piece < region.firstPiece + region.PieceCount()) {
-      const int withinPiece = romOffset - piece * map.banks.pieceSize;
-      return SnesAddress{region.firstBank + piece - region.firstPiece, map.banks.firstAddress + withinPiece};
-    }
+  const memory_map_index::RegionIndex& index = memory_map_index::IndexOf(map);
+  const int piece = romOffset >> index.pieceShift;
+  const BankRegion* region = index.byPiece[static_cast<std::size_t>(piece)];
+  if (region == nullptr) {
+    return OffsetError::PastMapEnd;
   }
-  return OffsetError::PastMapEnd;
+  const int withinPiece = romOffset - piece * map.banks.pieceSize;
+  return SnesAddress{region->firstBank + piece - region->firstPiece, map.banks.firstAddress + withinPiece};
 }
 
 // The inverse: $02:8000 under LoRom00 is ROM offset $010000.
 [[nodiscard]] constexpr std::variant<int, AddressError> RomOffsetOf(const MemoryMap& map, SnesAddress snes) {
-  for (const BankRegion& region : map.regions) {
-    if (snes.bank >= region.firstBank && snes.bank <= region.lastBank) {
-      if (snes.address < map.banks.firstAddress) {
-        return AddressError::AddressBelowRom;
-      }
-      const int piece = region.firstPiece + snes.bank - region.firstBank;
-      return piece * map.banks.pieceSize + snes.address - map.banks.firstAddress;
-    }
+  if (snes.bank < 0 || snes.bank >= memory_map_index::kBankCount) {
+    return AddressError::BankOutsideMap;
   }
-  return AddressError::BankOutsideMap;
+  const BankRegion* region = memory_map_index::IndexOf(map).byBank[static_cast<std::size_t>(snes.bank)];
+  if (region == nullptr) {
+    return AddressError::BankOutsideMap;
+  }
+  if (snes.address < map.banks.firstAddress) {
+    return AddressError::AddressBelowRom;
+  }
+  const int piece = region->firstPiece + snes.bank - region->firstBank;
+  return piece * map.banks.pieceSize + snes.address - map.banks.firstAddress;
 }
 
 }  // namespace bankwright
