@@ -12,7 +12,7 @@
 #include <string>
 
 #include "convert/conversion.h"
-#include "convert/recording_view.h"
+#include "test_support/recording_view.h"
 
 namespace bankwright {
 namespace {

@@ -1,4 +1,4 @@
-#include "convert/recording_view.h"
+#include "test_support/recording_view.h"
 
 #include <utility>
 
