@@ -120,21 +120,21 @@ struct MemoryMap {
 // The second LoROM regions are this program's own arrangement, not the
 // mirrors a cartridge decodes. In the order of MapKind and of the options;
 // HiROM's banks end where the 4 MiB reach does, so it has that message.
-inline constexpr std::array<MemoryMap, 3> kMemoryMaps{{
-    {.kind = MapKind::LoRom00, .name = "LoRom00", .optionName = "Option2", .banks = kLoRomBanks,
-     // banks      first piece
-     .regions = {{0x00, 0x3F, 0}, {0xA0, 0xBF, 64}},
-     .pastEndMessage = {messages::kLoRom00OffsetLimit, messages::kLoRom00OffsetLimitWithHeader},
-     .bankOutsideMessage = messages::kLoRom00BankOutside},
-    {.kind = MapKind::LoRom80, .name = "LoRom80", .optionName = "Option3", .banks = kLoRomBanks,
-     .regions = {{0x80, 0x9F, 0}, {0x40, 0x5F, 32}},
-     .pastEndMessage = {messages::kLoRom80OffsetLimit, messages::kLoRom80OffsetLimitWithHeader},
-     .bankOutsideMessage = messages::kLoRom80BankOutside},
-    {.kind = MapKind::HiRom, .name = "HiRom", .optionName = "Option4", .banks = kHiRomBanks,
-     .regions = {{0xC0, 0xFF, 0}},
-     .pastEndMessage = kPastReachMessage,
-     .bankOutsideMessage = messages::kHiRomBankTooLow},
-}};
+// Each region: first bank, last bank, first piece.
+inline constexpr std::array kMemoryMaps{
+    MemoryMap{.kind = MapKind::LoRom00, .name = "LoRom00", .optionName = "Option2", .banks = kLoRomBanks,
+              .regions = {{0x00, 0x3F, 0}, {0xA0, 0xBF, 64}},
+              .pastEndMessage = {messages::kLoRom00OffsetLimit, messages::kLoRom00OffsetLimitWithHeader},
+              .bankOutsideMessage = messages::kLoRom00BankOutside},
+    MemoryMap{.kind = MapKind::LoRom80, .name = "LoRom80", .optionName = "Option3", .banks = kLoRomBanks,
+              .regions = {{0x80, 0x9F, 0}, {0x40, 0x5F, 32}},
+              .pastEndMessage = {messages::kLoRom80OffsetLimit, messages::kLoRom80OffsetLimitWithHeader},
+              .bankOutsideMessage = messages::kLoRom80BankOutside},
+    MemoryMap{.kind = MapKind::HiRom, .name = "HiRom", .optionName = "Option4", .banks = kHiRomBanks,
+              .regions = {{0xC0, 0xFF, 0}},
+              .pastEndMessage = kPastReachMessage,
+              .bankOutsideMessage = messages::kHiRomBankTooLow},
+};
 
 static_assert(std::ranges::all_of(kMemoryMaps, [](const MemoryMap& map) {
   return &map == &kMemoryMaps[static_cast<std::size_t>(map.kind)];
