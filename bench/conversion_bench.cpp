@@ -1,7 +1,9 @@
 // Nanoseconds per conversion, for one success and one error of each
 // direction: through a view that records nothing, which leaves the
 // conversion's own work and the interface's string traffic, and through the
-// RecordingView, which also copies every event into its record.
+// RecordingView, which also copies every event into its record. The bare view
+// traffic, a success's calls on the view without the conversion between them,
+// is what the conversions' own work is measured against.
 
 #include <benchmark/benchmark.h>
 
@@ -10,7 +12,7 @@
 #include <string>
 
 #include "convert/conversion.h"
-#include "convert/recording_view.h"
+#include "test_support/recording_view.h"
 
 namespace bankwright {
 namespace {
@@ -64,6 +66,26 @@ void BM_SnesToRom(benchmark::State& state, const ConversionInput& input, Through
   MeasureConversion(state, SnesToRom, FieldId::Text3, FieldId::Text4, input, through);
 }
 
+// What a successful RomToSnes asks of the view, with the texts it would write
+// made as it makes them.
+void BM_BareViewTraffic(benchmark::State& state) {
+  SilentView view(ViewOf({MapKind::LoRom00, true, "01", "0200"}, FieldId::Text1, FieldId::Text2));
+  ConversionView& calls = view;
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(calls.FieldText(FieldId::Text1).size());
+    benchmark::DoNotOptimize(calls.FieldText(FieldId::Text2).size());
+    benchmark::DoNotOptimize(calls.ChosenMap());
+    benchmark::DoNotOptimize(calls.HeaderChecked());
+    std::string bank = "02";
+    std::string address = "8000";
+    benchmark::DoNotOptimize(bank.data());
+    benchmark::DoNotOptimize(address.data());
+    calls.SetFieldText(FieldId::Text3, bank);
+    calls.SetFieldText(FieldId::Text4, address);
+    benchmark::ClobberMemory();
+  }
+}
+
 // $01:0200 in a file with header is $02:8000 under LoRom00, and back.
 const ConversionInput kRomToSnesSuccess{MapKind::LoRom00, true, "01", "0200"};
 const ConversionInput kRomToSnesError{MapKind::LoRom00, true, "0G", "0200"};
@@ -71,6 +93,7 @@ const ConversionInput kSnesToRomSuccess{MapKind::LoRom00, true, "02", "8000"};
 // Bank $40 lies outside both LoRom00 regions.
 const ConversionInput kSnesToRomError{MapKind::LoRom00, true, "40", "8000"};
 
+BENCHMARK(BM_BareViewTraffic);
 BENCHMARK_CAPTURE(BM_RomToSnes, Success, kRomToSnesSuccess, Through::SilentView);
 BENCHMARK_CAPTURE(BM_RomToSnes, Error, kRomToSnesError, Through::SilentView);
 BENCHMARK_CAPTURE(BM_SnesToRom, Success, kSnesToRomSuccess, Through::SilentView);

@@ -27,6 +27,11 @@ inline constexpr std::array kFieldIds{FieldId::Text1, FieldId::Text2, FieldId::T
   return kNames[static_cast<std::size_t>(field)];
 }
 
+// Both directions read and write six hex digits as a bank field of two
+// characters (Text1, Text3) and a word field of four (Text2, Text4).
+inline constexpr int kBankCharacters = 2;
+inline constexpr int kWordCharacters = 4;
+
 class ConversionView {
  public:
   virtual ~ConversionView() = default;

@@ -1,8 +1,7 @@
 #pragma once
 
 // What both conversions share: reading hex digits out of UTF-8 field texts,
-// writing numbers back as hex, and reporting an input error. The reading is
-// inline, so its result reaches the caller without a round trip in memory.
+// writing numbers back as hex, and reporting an input error.
 
 #include <algorithm>
 #include <bit>

@@ -1,8 +1,7 @@
 #pragma once
 
-// Both directions read a six-digit number from a two-character and a
-// four-character field, checked in one fixed order. Inline, so that the
-// conversions take the numbers straight from registers.
+// Both directions read a six-digit number from a bank field and a word
+// field, checked in one fixed order.
 
 #include <cstddef>
 #include <optional>
@@ -38,11 +37,11 @@ struct SixDigitInput {
 [[nodiscard]] inline std::optional<SixDigitInput> ReadSixDigitInput(ConversionView& view,
                                                                     FieldId highField,
                                                                     FieldId lowField) {
-  const std::optional<int> high = ReadCheckedField(view, highField, 2);
+  const std::optional<int> high = ReadCheckedField(view, highField, kBankCharacters);
   if (!high) {
     return std::nullopt;
   }
-  const std::optional<int> low = ReadCheckedField(view, lowField, 4);
+  const std::optional<int> low = ReadCheckedField(view, lowField, kWordCharacters);
   if (!low) {
     return std::nullopt;
   }

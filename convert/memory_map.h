@@ -1,16 +1,20 @@
 #pragma once
 
-// Where each memory map shows the ROM to the CPU, as plain arithmetic on
-// numbers: no fields, no texts, no messages. All of it is constexpr and
-// inline, so the conversions get their result without a call.
+// The three memory maps, a row each with everything that differs between
+// them, and where each shows the ROM to the CPU as plain arithmetic on numbers.
 
 #include <algorithm>
 #include <array>
 #include <bit>
 #include <cstddef>
+#include <initializer_list>
+#include <stdexcept>
+#include <string>
+#include <string_view>
 #include <variant>
 
 #include "convert/conversion.h"
+#include "convert/messages.h"
 
 namespace bankwright {
 
@@ -37,8 +41,6 @@ enum class AddressError {
   AddressBelowRom,  // LoROM banks show ROM only from $8000 up
 };
 
-[[nodiscard]] constexpr bool IsLoRom(MapKind map) { return map != MapKind::HiRom; }
-
 // The offset within the ROM proper of a file offset: negative inside the header.
 [[nodiscard]] constexpr int RomOffsetOfFileOffset(int fileOffset, bool header) {
   return header ? fileOffset - kHeaderSize : fileOffset;
@@ -48,18 +50,67 @@ enum class AddressError {
   return header ? romOffset + kHeaderSize : romOffset;
 }
 
-// A map cuts the ROM into equal pieces and shows consecutive pieces from
-// firstPiece on in banks firstBank to lastBank, each from firstAddress up:
+// How a map's banks show the ROM: in pieces of one size, each from an
+// address of its bank up.
+struct BankLayout {
+  int pieceSize;
+  int firstAddress;
+  bool operator==(const BankLayout&) const = default;
+};
+
 // LoROM 32 KiB at $8000-$FFFF of a bank, HiROM 64 KiB filling it.
+inline constexpr BankLayout kLoRomBanks{0x8000, 0x8000};
+inline constexpr BankLayout kHiRomBanks{0x10000, 0x0000};
+
+// Consecutive pieces from firstPiece on, shown in banks firstBank to lastBank.
 struct BankRegion {
-  MapKind map;
   int firstBank;
   int lastBank;
   int firstPiece;
-  int pieceSize;
-  int firstAddress;
 
   [[nodiscard]] constexpr int PieceCount() const { return lastBank - firstBank + 1; }
+};
+
+// A map's regions in the order they hold the ROM.
+class BankRegions {
+ public:
+  static constexpr std::size_t kMostRegions = 2;
+
+  constexpr BankRegions(std::initializer_list<BankRegion> regions) : count_(regions.size()) {
+    if (regions.size() > kMostRegions) {
+      throw std::length_error("more regions than BankRegions::kMostRegions");
+    }
+    std::copy(regions.begin(), regions.end(), regions_.begin());
+  }
+
+  [[nodiscard]] constexpr const BankRegion* begin() const { return regions_.data(); }
+  [[nodiscard]] constexpr const BankRegion* end() const { return regions_.data() + count_; }
+
+ private:
+  std::array<BankRegion, kMostRegions> regions_{};
+  std::size_t count_;
+};
+
+// A message that names a file offset, which moves with the header.
+struct ByHeader {
+  const std::string& withoutHeader;
+  const std::string& withHeader;
+
+  [[nodiscard]] constexpr const std::string& For(bool header) const {
+    return header ? withHeader : withoutHeader;
+  }
+};
+
+inline constexpr ByHeader kPastReachMessage{messages::kOffsetTooBig, messages::kOffsetTooBigWithHeader};
+
+struct MemoryMap {
+  MapKind kind;
+  std::string_view name;        // in reports
+  std::string_view optionName;  // the main window's option that chooses it
+  BankLayout banks;
+  BankRegions regions;
+  ByHeader pastEndMessage;                // a file offset beyond its banks
+  const std::string& bankOutsideMessage;  // a bank it does not show
 };
 
 //   LoRom00  ROM $000000-$1FFFFF  banks $00-$3F   ROM $200000-$2FFFFF  banks $A0-$BF
@@ -67,64 +118,87 @@ struct BankRegion {
 //   HiRom    ROM $000000-$3FFFFF  banks $C0-$FF
 //
 // The second LoROM regions are this program's own arrangement, not the
-// mirrors a cartridge decodes.
-inline constexpr std::array<BankRegion, 5> kBankRegions{{
-    // map           banks       first piece  piece size  first address
-    {MapKind::LoRom00, 0x00, 0x3F, 0, 0x8000, 0x8000},
-    {MapKind::LoRom00, 0xA0, 0xBF, 64, 0x8000, 0x8000},
-    {MapKind::LoRom80, 0x80, 0x9F, 0, 0x8000, 0x8000},
-    {MapKind::LoRom80, 0x40, 0x5F, 32, 0x8000, 0x8000},
-    {MapKind::HiRom, 0xC0, 0xFF, 0, 0x10000, 0x0000},
-}};
+// mirrors a cartridge decodes. In the order of MapKind and of the options;
+// HiROM's banks end where the 4 MiB reach does, so it has that message.
+// Each region: first bank, last bank, first piece.
+inline constexpr std::array kMemoryMaps{
+    MemoryMap{.kind = MapKind::LoRom00, .name = "LoRom00", .optionName = "Option2", .banks = kLoRomBanks,
+              .regions = {{0x00, 0x3F, 0}, {0xA0, 0xBF, 64}},
+              .pastEndMessage = {messages::kLoRom00OffsetLimit, messages::kLoRom00OffsetLimitWithHeader},
+              .bankOutsideMessage = messages::kLoRom00BankOutside},
+    MemoryMap{.kind = MapKind::LoRom80, .name = "LoRom80", .optionName = "Option3", .banks = kLoRomBanks,
+              .regions = {{0x80, 0x9F, 0}, {0x40, 0x5F, 32}},
+              .pastEndMessage = {messages::kLoRom80OffsetLimit, messages::kLoRom80OffsetLimitWithHeader},
+              .bankOutsideMessage = messages::kLoRom80BankOutside},
+    MemoryMap{.kind = MapKind::HiRom, .name = "HiRom", .optionName = "Option4", .banks = kHiRomBanks,
+              .regions = {{0xC0, 0xFF, 0}},
+              .pastEndMessage = kPastReachMessage,
+              .bankOutsideMessage = messages::kHiRomBankTooLow},
+};
+
+static_assert(std::ranges::all_of(kMemoryMaps, [](const MemoryMap& map) {
+  return &map == &kMemoryMaps[static_cast<std::size_t>(map.kind)];
+}));
+
+[[nodiscard]] constexpr const MemoryMap& MemoryMapOf(MapKind kind) {
+  return kMemoryMaps[static_cast<std::size_t>(kind)];
+}
+
+// LoROM runs of SnesToRom also leave the ROM offset behind.
+[[nodiscard]] constexpr bool IsLoRom(const MemoryMap& map) { return map.banks == kLoRomBanks; }
 
 namespace memory_map_index {
 
 inline constexpr int kBankCount = 0x100;
-inline constexpr int kMapCount = 3;
 
 constexpr int SmallestPieceSize() {
   int smallest = kRomReach;
-  for (const BankRegion& region : kBankRegions) {
-    smallest = std::min(smallest, region.pieceSize);
+  for (const MemoryMap& map : kMemoryMaps) {
+    smallest = std::min(smallest, map.banks.pieceSize);
   }
   return smallest;
 }
 
-// Each map's piece size as a shift, and the region that shows each bank and the one that
-// holds each piece, none where the map shows nothing: worked out from the
-// table at compile time, so a conversion looks its region up directly.
+// Each map's piece size as a shift, and the region that shows each bank and
+// the one that holds each piece, none where the map shows nothing: worked out
+// from the rows at compile time, so a conversion looks its region up directly.
 struct RegionIndex {
   int pieceShift = 0;
   std::array<const BankRegion*, kBankCount> byBank{};
   std::array<const BankRegion*, kRomReach / SmallestPieceSize()> byPiece{};
 };
 
-constexpr std::array<RegionIndex, kMapCount> IndexRegions() {
-  std::array<RegionIndex, kMapCount> index{};
-  for (const BankRegion& region : kBankRegions) {
-    RegionIndex& ofMap = index[static_cast<std::size_t>(region.map)];
-    ofMap.pieceShift = std::countr_zero(static_cast<unsigned int>(region.pieceSize));
-    for (int step = 0; step < region.PieceCount(); ++step) {
-      ofMap.byBank[static_cast<std::size_t>(region.firstBank + step)] = &region;
-      ofMap.byPiece[static_cast<std::size_t>(region.firstPiece + step)] = &region;
+constexpr std::array<RegionIndex, kMemoryMaps.size()> IndexRegions() {
+  std::array<RegionIndex, kMemoryMaps.size()> index{};
+  for (const MemoryMap& map : kMemoryMaps) {
+    RegionIndex& ofMap = index[static_cast<std::size_t>(map.kind)];
+    ofMap.pieceShift = std::countr_zero(static_cast<unsigned int>(map.banks.pieceSize));
+    for (const BankRegion& region : map.regions) {
+      for (int step = 0; step < region.PieceCount(); ++step) {
+        ofMap.byBank[static_cast<std::size_t>(region.firstBank + step)] = &region;
+        ofMap.byPiece[static_cast<std::size_t>(region.firstPiece + step)] = &region;
+      }
     }
   }
   return index;
 }
 
 // Pieces are powers of two, so a shift finds the piece of an offset.
-static_assert(std::ranges::all_of(kBankRegions, [](const BankRegion& region) {
-  return std::has_single_bit(static_cast<unsigned int>(region.pieceSize));
+static_assert(std::ranges::all_of(kMemoryMaps, [](const MemoryMap& map) {
+  return std::has_single_bit(static_cast<unsigned int>(map.banks.pieceSize));
 }));
 
-inline constexpr std::array<RegionIndex, kMapCount> kRegionIndex = IndexRegions();
+inline constexpr std::array<RegionIndex, kMemoryMaps.size()> kRegionIndex = IndexRegions();
 
-constexpr const RegionIndex& IndexOf(MapKind map) { return kRegionIndex[static_cast<std::size_t>(map)]; }
+constexpr const RegionIndex& IndexOf(const MemoryMap& map) {
+  return kRegionIndex[static_cast<std::size_t>(map.kind)];
+}
 
 }  // namespace memory_map_index
 
 // $010000 under LoRom00 is $02:8000; under HiRom $C1:0000.
-[[nodiscard]] constexpr std::variant<SnesAddress, OffsetError> SnesAddressOf(MapKind map, int romOffset) {
+[[nodiscard]] constexpr std::variant<SnesAddress, OffsetError> SnesAddressOf(const MemoryMap& map,
+                                                                            int romOffset) {
   if (romOffset < 0) {
     return OffsetError::InHeader;
   }
@@ -137,12 +211,12 @@ constexpr const RegionIndex& IndexOf(MapKind map) { return kRegionIndex[static_c
   if (region == nullptr) {
     return OffsetError::PastMapEnd;
   }
-  const int withinPiece = romOffset - piece * region->pieceSize;
-  return SnesAddress{region->firstBank + piece - region->firstPiece, region->firstAddress + withinPiece};
+  const int withinPiece = romOffset - piece * map.banks.pieceSize;
+  return SnesAddress{region->firstBank + piece - region->firstPiece, map.banks.firstAddress + withinPiece};
 }
 
 // The inverse: $02:8000 under LoRom00 is ROM offset $010000.
-[[nodiscard]] constexpr std::variant<int, AddressError> RomOffsetOf(MapKind map, SnesAddress snes) {
+[[nodiscard]] constexpr std::variant<int, AddressError> RomOffsetOf(const MemoryMap& map, SnesAddress snes) {
   if (snes.bank < 0 || snes.bank >= memory_map_index::kBankCount) {
     return AddressError::BankOutsideMap;
   }
@@ -150,11 +224,11 @@ constexpr const RegionIndex& IndexOf(MapKind map) { return kRegionIndex[static_c
   if (region == nullptr) {
     return AddressError::BankOutsideMap;
   }
-  if (snes.address < region->firstAddress) {
+  if (snes.address < map.banks.firstAddress) {
     return AddressError::AddressBelowRom;
   }
   const int piece = region->firstPiece + snes.bank - region->firstBank;
-  return piece * region->pieceSize + snes.address - region->firstAddress;
+  return piece * map.banks.pieceSize + snes.address - map.banks.firstAddress;
 }
 
 }  // namespace bankwright

@@ -11,39 +11,14 @@
 namespace bankwright {
 namespace {
 
-// The limits the messages name are file offsets, so they move with the header.
-struct LimitMessage {
-  const std::string& withoutHeader;
-  const std::string& withHeader;
-
-  [[nodiscard]] constexpr const std::string& For(bool header) const {
-    return header ? withHeader : withoutHeader;
-  }
-};
-
-constexpr LimitMessage kPastReach{messages::kOffsetTooBig, messages::kOffsetTooBigWithHeader};
-
-constexpr LimitMessage PastMapEndMessage(MapKind map) {
-  switch (map) {
-    case MapKind::LoRom00:
-      return {messages::kLoRom00OffsetLimit, messages::kLoRom00OffsetLimitWithHeader};
-    case MapKind::LoRom80:
-      return {messages::kLoRom80OffsetLimit, messages::kLoRom80OffsetLimitWithHeader};
-    case MapKind::HiRom:
-      break;
-  }
-  // HiROM's banks end where the 4 MiB reach does.
-  return kPastReach;
-}
-
-const std::string& MessageFor(OffsetError error, MapKind map, bool header) {
+const std::string& MessageFor(OffsetError error, const MemoryMap& map, bool header) {
   switch (error) {
     case OffsetError::InHeader:
       return messages::kOffsetTooSmall;
     case OffsetError::PastReach:
-      return kPastReach.For(header);
+      return kPastReachMessage.For(header);
     case OffsetError::PastMapEnd:
-      return PastMapEndMessage(map).For(header);
+      return map.pastEndMessage.For(header);
   }
   return messages::kOffsetTooSmall;
 }
@@ -57,7 +32,7 @@ void RomToSnes(ConversionView& view) {
   if (!fileOffset) {
     return;
   }
-  const MapKind map = view.ChosenMap();
+  const MemoryMap& map = MemoryMapOf(view.ChosenMap());
   const bool header = view.HeaderChecked();
 
   const int romOffset = RomOffsetOfFileOffset(fileOffset->high * 0x10000 + fileOffset->low, header);
@@ -67,8 +42,8 @@ void RomToSnes(ConversionView& view) {
     return;
   }
   const auto& snes = std::get<SnesAddress>(located);
-  view.SetFieldText(FieldId::Text3, PadLeftZeros(HexText(snes.bank), 2));
-  view.SetFieldText(FieldId::Text4, PadLeftZeros(HexText(snes.address), 4));
+  view.SetFieldText(FieldId::Text3, PadLeftZeros(HexText(snes.bank), kBankCharacters));
+  view.SetFieldText(FieldId::Text4, PadLeftZeros(HexText(snes.address), kWordCharacters));
 }
 
 }  // namespace bankwright

@@ -9,21 +9,6 @@
 #include "convert/messages.h"
 
 namespace bankwright {
-namespace {
-
-constexpr const std::string& BankOutsideMessage(MapKind map) {
-  switch (map) {
-    case MapKind::LoRom00:
-      return messages::kLoRom00BankOutside;
-    case MapKind::LoRom80:
-      return messages::kLoRom80BankOutside;
-    case MapKind::HiRom:
-      break;
-  }
-  return messages::kHiRomBankTooLow;
-}
-
-}  // namespace
 
 // $02:8000 under LoRom00 is $01:0200 in a file with header.
 void SnesToRom(ConversionView& view) {
@@ -31,13 +16,13 @@ void SnesToRom(ConversionView& view) {
   if (!input) {
     return;
   }
-  const MapKind map = view.ChosenMap();
+  const MemoryMap& map = MemoryMapOf(view.ChosenMap());
   const bool header = view.HeaderChecked();
 
   const std::variant<int, AddressError> located = RomOffsetOf(map, {input->high, input->low});
   if (const auto* error = std::get_if<AddressError>(&located)) {
     if (*error == AddressError::BankOutsideMap) {
-      ShowInputError(view, BankOutsideMessage(map), FieldId::Text3);
+      ShowInputError(view, map.bankOutsideMessage, FieldId::Text3);
     } else {
       ShowInputError(view, messages::kAddressBelowRom, FieldId::Text4);
     }
@@ -49,8 +34,8 @@ void SnesToRom(ConversionView& view) {
     view.SetFieldText(FieldId::Text5, HexText(romOffset));
   }
   const int fileOffset = FileOffsetOfRomOffset(romOffset, header);
-  view.SetFieldText(FieldId::Text2, PadLeftZeros(HexText(fileOffset % 0x10000), 4));
-  view.SetFieldText(FieldId::Text1, PadLeftZeros(HexText(fileOffset / 0x10000), 2));
+  view.SetFieldText(FieldId::Text2, PadLeftZeros(HexText(fileOffset % 0x10000), kWordCharacters));
+  view.SetFieldText(FieldId::Text1, PadLeftZeros(HexText(fileOffset / 0x10000), kBankCharacters));
 }
 
 }  // namespace bankwright

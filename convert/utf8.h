@@ -20,8 +20,7 @@ struct DecodedCharacter {
 // The first character of a non-empty text whose first byte is not ASCII.
 [[nodiscard]] DecodedCharacter DecodeFirstMultiByteCharacter(std::string_view text);
 
-// The first character of a non-empty text. Field texts are nearly always
-// ASCII, so that case stays inline.
+// The first character of a non-empty text.
 [[nodiscard]] inline DecodedCharacter DecodeFirstCharacter(std::string_view text) {
   const auto lead = static_cast<unsigned char>(text.front());
   return lead < 0x80 ? DecodedCharacter{lead, 1} : DecodeFirstMultiByteCharacter(text);

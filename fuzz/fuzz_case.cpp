@@ -5,6 +5,8 @@
 #include <cstdio>
 #include <string_view>
 
+#include "convert/memory_map.h"
+
 namespace bankwright {
 namespace {
 
@@ -48,7 +50,7 @@ ConversionInput ConversionInputOf(std::span<const std::uint8_t> bytes) {
 }
 
 std::string Describe(const ConversionInput& fuzzCase) {
-  std::string line(MapName(fuzzCase.map));
+  std::string line(MemoryMapOf(fuzzCase.map).name);
   line += fuzzCase.header ? " with header, " : " without header, ";
   line += Quoted(fuzzCase.high) + ", " + Quoted(fuzzCase.low);
   return line;

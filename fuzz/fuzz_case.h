@@ -7,7 +7,7 @@
 #include <span>
 #include <string>
 
-#include "convert/recording_view.h"
+#include "test_support/recording_view.h"
 
 namespace bankwright {
 

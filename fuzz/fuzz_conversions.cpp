@@ -6,7 +6,7 @@
 #include <optional>
 
 #include "convert/conversion.h"
-#include "convert/recording_view.h"
+#include "test_support/recording_view.h"
 #include "fuzz/fuzz_case.h"
 #include "fuzz/invariants.h"
 

@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-#include "convert/recording_view.h"
+#include "test_support/recording_view.h"
 #include "fuzz/fuzz_case.h"
 
 namespace bankwright {

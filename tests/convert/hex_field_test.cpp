@@ -6,8 +6,8 @@
 #include <string_view>
 #include <variant>
 
-#include "convert/recording_view.h"
-#include "view_events.h"
+#include "expected_events.h"
+
 
 namespace bankwright {
 namespace {

@@ -6,9 +6,8 @@
 #include <vector>
 
 #include "convert/conversion.h"
-#include "convert/recording_view.h"
-#include "view_events.h"
-#include "walk.h"
+#include "expected_events.h"
+#include "input_ranges.h"
 
 namespace bankwright {
 namespace {

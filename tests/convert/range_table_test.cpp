@@ -3,11 +3,9 @@
 #include <vector>
 
 #include "convert/conversion.h"
-#include "convert/recording_view.h"
-#include "quoted_texts.h"
-#include "range_tables.h"
-#include "view_events.h"
-#include "walk.h"
+#include "expected_events.h"
+#include "input_ranges.h"
+#include "tests/quoted_texts.h"
 
 namespace bankwright {
 namespace {

@@ -4,9 +4,8 @@
 #include <vector>
 
 #include "convert/conversion.h"
-#include "conversion_case.h"
-#include "quoted_texts.h"
-#include "view_events.h"
+#include "expected_events.h"
+#include "tests/quoted_texts.h"
 
 namespace bankwright {
 namespace {

@@ -18,6 +18,7 @@
 
 #include "caption_fit.h"
 #include "test_places.h"
+#include "tests/quoted_texts.h"
 #include "ui/controls/control_factory.h"
 #include "ui/controls/text_field.h"
 #include "ui/windows/form1.h"
@@ -33,12 +34,11 @@ namespace {
 
 constexpr int Pixels(int twips) { return twips / 15; }
 
-const QString kWrongLength = QStringLiteral("You must enter a 6 digit, hexadecimal number.");
-const QString kNotHexDigit = QStringLiteral("You must enter a valid HEX digit.");
-const QString kTooSmall = QStringLiteral(
-    "Hex address too small! must be bigger than $00,0200 or header flag must be turned off.");
-const QString kAddressBelowRom = QStringLiteral("You must enter an address within the $8000-$FFFF range.");
-const QString kHiRomBankTooLow = QStringLiteral("65c816 address not high enough! Must be greater than $C0:0000.");
+const QString kWrongLength = QString::fromUtf8(bankwright::quoted::kLength);
+const QString kNotHexDigit = QString::fromUtf8(bankwright::quoted::kDigit);
+const QString kTooSmall = QString::fromUtf8(bankwright::quoted::kTooSmall);
+const QString kAddressBelowRom = QString::fromUtf8(bankwright::quoted::kAddress);
+const QString kHiRomBankTooLow = QString::fromUtf8(bankwright::quoted::kNotHighEnough);
 
 // Set in the child process that a test runs to watch the program stop.
 constexpr char kStoppingChild[] = "BANKWRIGHT_TEST_STOPPING_CHILD";
@@ -842,7 +842,7 @@ class MainWindowTest : public QObject {
     const MessageBoxSeen box =
         DismissMessageBox(*form_, [&] { ClickWithMouse(Find(*form_, qPrintable(button))); });
     QVERIFY(box.shown);
-    QCOMPARE(box.title, QStringLiteral("Error"));
+    QCOMPARE(box.title, QString::fromUtf8(bankwright::quoted::kErrorTitle));
     QCOMPARE(box.text, message);
     QCOMPARE(box.icon, QMessageBox::Warning);
     QCOMPARE(box.buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
@@ -891,7 +891,7 @@ class MainWindowTest : public QObject {
     for (const char* button : {"Command1", "Command2"}) {
       const MessageBoxSeen box = DismissMessageBox(*form_, [&] { ClickWithMouse(Find(*form_, button)); });
       QVERIFY2(box.shown, button);
-      QCOMPARE(box.title, QStringLiteral("Error"));
+      QCOMPARE(box.title, QString::fromUtf8(bankwright::quoted::kErrorTitle));
       QVERIFY(!box.text.isEmpty());
       QCOMPARE(FieldTexts(), before);
     }

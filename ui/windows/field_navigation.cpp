@@ -1,7 +1,7 @@
 #include "ui/windows/field_navigation.h"
 
+#include "convert/conversion.h"
 #include "ui/controls/text_field.h"
-#include "ui/windows/form1_layout.h"
 
 namespace bankwright {
 namespace {
@@ -11,8 +11,6 @@ bool IsFull(const TextField& field, int characters) { return field.CharacterCoun
 }  // namespace
 
 void ConnectFieldNavigation(TextField& bank, TextField& word) {
-  using form1::kBankCharacters;
-  using form1::kWordCharacters;
   QObject::connect(&bank, &QLineEdit::textChanged, &bank, [&bank, &word] {
     if (IsFull(bank, kBankCharacters)) {
       word.setFocus(Qt::OtherFocusReason);

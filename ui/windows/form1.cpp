@@ -9,7 +9,9 @@
 #include <QPixmap>
 #include <QPushButton>
 #include <QRadioButton>
+#include <iterator>
 
+#include "convert/memory_map.h"
 #include "ui/accessibility/address_description.h"
 #include "ui/controls/control_factory.h"
 #include "ui/controls/qt_adapters.h"
@@ -26,15 +28,6 @@ namespace {
 // maximise button.
 constexpr Qt::WindowFlags kWindowFlags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                                          Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
-
-struct MapOption {
-  std::string_view name;
-  MapKind map;
-};
-
-// Each map option's id in the window's option group.
-constexpr std::array kMapOptions{MapOption{"Option2", MapKind::LoRom00}, MapOption{"Option3", MapKind::LoRom80},
-                                 MapOption{"Option4", MapKind::HiRom}};
 
 // Named as PNG, so that Qt need not load every image format plugin to find
 // out what the files are.
@@ -68,8 +61,9 @@ Form1::Form1(QWidget* parent) : QWidget(parent, kWindowFlags) {
     fields_.at(static_cast<std::size_t>(field)) = &controls.Get<TextField>(FieldName(field));
   }
   mapOptions_ = &controls.Options();
-  for (const MapOption& option : kMapOptions) {
-    mapOptions_->setId(&controls.Get<QRadioButton>(option.name), static_cast<int>(option.map));
+  // Each option's id in the group is the MapKind of its map.
+  for (const MemoryMap& map : kMemoryMaps) {
+    mapOptions_->setId(&controls.Get<QRadioButton>(map.optionName), static_cast<int>(map.kind));
   }
   check1_ = &controls.Get<QCheckBox>("Check1");
 
@@ -95,13 +89,14 @@ void Form1::SetFieldText(FieldId field, const std::string& text) {
 }
 
 MapKind Form1::ChosenMap() const {
-  // Option4 before Option3, as the conversions expect.
-  for (const MapKind map : {MapKind::HiRom, MapKind::LoRom80}) {
-    if (mapOptions_->button(static_cast<int>(map))->isChecked()) {
-      return map;
+  // The last option first (Option4 before Option3), as the conversions
+  // expect; the first map when no other is checked.
+  for (auto map = kMemoryMaps.rbegin(); map != std::prev(kMemoryMaps.rend()); ++map) {
+    if (mapOptions_->button(static_cast<int>(map->kind))->isChecked()) {
+      return map->kind;
     }
   }
-  return MapKind::LoRom00;
+  return kMemoryMaps.front().kind;
 }
 
 bool Form1::HeaderChecked() const { return check1_->isChecked(); }

@@ -5,6 +5,7 @@
 
 #include <array>
 
+#include "convert/conversion.h"
 #include "ui/controls/control_table.h"
 
 namespace bankwright::form1 {
@@ -18,8 +19,8 @@ inline constexpr TwipsRect kClientArea{885, 1455, 4845, 4935};
 inline constexpr std::string_view kRomOffsetName = "ROM file offset";
 inline constexpr std::string_view kSnesAddressName = "SNES address";
 
-inline constexpr int kBankCharacters = 2;  // Text1 and Text3
-inline constexpr int kWordCharacters = 4;  // Text2 and Text4
+using bankwright::kBankCharacters;
+using bankwright::kWordCharacters;
 
 inline constexpr FontSpec kButtonFont{"MS Sans Serif", 9.75, true};
 inline constexpr Rgb kWhite{255, 255, 255};

@@ -1,10 +1,11 @@
 #pragma once
 
 // The user's texts as quoted in the program's documentation, typed out again
-// here so that a slip in the program's own copy shows.
+// here, once for every test, so that a slip in the program's own copy shows.
 
 namespace bankwright::quoted {
 
+inline constexpr const char* kErrorTitle = "Error";
 inline constexpr const char* kLength = "You must enter a 6 digit, hexadecimal number.";
 inline constexpr const char* kDigit = "You must enter a valid HEX digit.";
 inline constexpr const char* kTooSmall =

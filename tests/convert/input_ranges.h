@@ -1,15 +1,49 @@
 #pragma once
 
-// Helpers for tests that walk whole input spaces.
+// Which inputs each map accepts and what it says of the rest, as documented
+// for users: file offsets for RomToSnes, SNES banks for SnesToRom. With them,
+// what the tests that walk whole input spaces look rows up and name cases by.
 
 #include <optional>
 #include <ostream>
+#include <span>
 #include <string>
 
 #include "convert/conversion.h"
-#include "range_tables.h"
 
 namespace bankwright {
+
+struct FileOffsetRange {
+  MapKind map;
+  bool header;
+  int first;
+  int last;
+  std::optional<const char*> message;  // none: the offsets are converted
+};
+
+[[nodiscard]] std::span<const FileOffsetRange> FileOffsetRanges();
+
+// A run of banks SnesToRom accepts, from $8000 up under LoROM, from $0000
+// under HiROM, and the file offsets they give.
+struct AcceptedBanks {
+  MapKind map;
+  int firstBank;
+  int lastBank;
+  int firstAddress;
+  int firstFileOffset;  // of firstBank:firstAddress without the header
+  int lastFileOffset;   // of lastBank:FFFF without the header
+};
+
+[[nodiscard]] std::span<const AcceptedBanks> AcceptedBankRanges();
+
+struct RejectedBanks {
+  MapKind map;
+  int firstBank;
+  int lastBank;
+  const char* message;
+};
+
+[[nodiscard]] std::span<const RejectedBanks> RejectedBankRanges();
 
 // Upper-case hex, zero-padded to `width` digits, made independently of the
 // program's own formatting.

@@ -1,4 +1,4 @@
-#include "convert/recording_view.h"
+#include "test_support/recording_view.h"
 
 #include <utility>
 
@@ -38,18 +38,6 @@ std::vector<ViewEvent> EventsOfRun(Conversion conversion, const ConversionInput&
   RecordingView view = ViewOf(input, highField, lowField);
   conversion(view);
   return view.Events();
-}
-
-std::string_view MapName(MapKind map) {
-  switch (map) {
-    case MapKind::LoRom00:
-      return "LoRom00";
-    case MapKind::LoRom80:
-      return "LoRom80";
-    case MapKind::HiRom:
-      break;
-  }
-  return "HiRom";
 }
 
 }  // namespace bankwright

@@ -1,8 +1,11 @@
-#include "range_tables.h"
+#include "input_ranges.h"
 
 #include <array>
+#include <cstdio>
+#include <stdexcept>
 
-#include "quoted_texts.h"
+#include "convert/memory_map.h"
+#include "tests/quoted_texts.h"
 
 namespace bankwright {
 namespace {
@@ -54,5 +57,45 @@ constexpr std::array kRejectedBanks{
 std::span<const FileOffsetRange> FileOffsetRanges() { return kFileOffsetRanges; }
 std::span<const AcceptedBanks> AcceptedBankRanges() { return kAcceptedBanks; }
 std::span<const RejectedBanks> RejectedBankRanges() { return kRejectedBanks; }
+
+std::string UpperHex(int value, int width) {
+  char buffer[16];
+  std::snprintf(buffer, sizeof buffer, "%0*X", width, static_cast<unsigned int>(value));
+  return buffer;
+}
+
+const FileOffsetRange& FileOffsetRangeOf(MapKind map, bool header, int fileOffset) {
+  for (const FileOffsetRange& row : FileOffsetRanges()) {
+    if (row.map == map && row.header == header && fileOffset >= row.first &&
+        fileOffset <= row.last) {
+      return row;
+    }
+  }
+  throw std::logic_error("the file offset table has a gap");
+}
+
+const AcceptedBanks* AcceptedBanksOf(MapKind map, int bank) {
+  for (const AcceptedBanks& row : AcceptedBankRanges()) {
+    if (row.map == map && bank >= row.firstBank && bank <= row.lastBank) {
+      return &row;
+    }
+  }
+  return nullptr;
+}
+
+const RejectedBanks* RejectedBanksOf(MapKind map, int bank) {
+  for (const RejectedBanks& row : RejectedBankRanges()) {
+    if (row.map == map && bank >= row.firstBank && bank <= row.lastBank) {
+      return &row;
+    }
+  }
+  return nullptr;
+}
+
+std::string SettingsName(const Settings& settings) {
+  return std::string(MemoryMapOf(settings.map).name) + (settings.header ? "WithHeader" : "WithoutHeader");
+}
+
+void PrintTo(const Settings& settings, std::ostream* out) { *out << SettingsName(settings); }
 
 }  // namespace bankwright

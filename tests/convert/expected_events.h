@@ -1,14 +1,16 @@
 #pragma once
 
 // What a conversion is expected to do to its view, written as the list of
-// events a RecordingView records.
+// events a RecordingView records; one row of a conversion's case table and
+// the check that runs it.
 
 #include <ostream>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "convert/recording_view.h"
+#include "convert/conversion.h"
+#include "test_support/recording_view.h"
 
 namespace bankwright {
 
@@ -28,5 +30,18 @@ void PrintTo(const FocusMoved& event, std::ostream* out);
 [[nodiscard]] std::vector<ViewEvent> WroteRom(std::string bank, std::string lowWord);
 [[nodiscard]] std::vector<ViewEvent> WroteRom(std::string bank, std::string lowWord,
                                               std::string scratch);
+
+struct ConversionCase {
+  MapKind map;
+  bool header;
+  std::string high;  // the two-character input field
+  std::string low;   // the four-character input field
+  std::vector<ViewEvent> expected;
+};
+
+// Runs the conversion with stale texts in every other field and checks the
+// events it caused; after an error, also that no field's text changed.
+void ExpectConversion(Conversion conversion, FieldId highField, FieldId lowField,
+                      const ConversionCase& row);
 
 }  // namespace bankwright

@@ -7,7 +7,6 @@
 
 #include <array>
 #include <string>
-#include <string_view>
 #include <variant>
 #include <vector>
 
@@ -78,8 +77,5 @@ class RecordingView final : public ConversionView {
 // What one run of the conversion does to such a view.
 [[nodiscard]] std::vector<ViewEvent> EventsOfRun(Conversion conversion, const ConversionInput& input,
                                                  FieldId highField, FieldId lowField);
-
-// "LoRom00", "LoRom80" or "HiRom", for reports.
-[[nodiscard]] std::string_view MapName(MapKind map);
 
 }  // namespace bankwright
