@@ -106,9 +106,13 @@ QWidget& CreateControl(const ControlRow& row, QWidget& window, QButtonGroup& opt
   if (row.font) {
     control.setFont(ToFont(*row.font));
   }
-  if (row.background) {
+  if (row.background || row.onDesignedBackground) {
     QPalette palette = control.palette();
-    palette.setColor(control.backgroundRole(), ToColor(*row.background));
+    if (row.background) {
+      palette.setColor(control.backgroundRole(), ToColor(*row.background));
+    }
+    palette.setColor(control.foregroundRole(), ToColor(kTextOnOwnBackground));
+    palette.setColor(QPalette::Disabled, control.foregroundRole(), ToColor(kDisabledTextOnOwnBackground));
     control.setPalette(palette);
   }
   if (!row.visible) {

@@ -18,6 +18,12 @@ struct Rgb {
   int blue;
 };
 
+// The text on a background of the design's own, which a theme's text colour,
+// chosen for the theme's background, could make unreadable (light on white).
+// Disabled, Windows' grey text.
+inline constexpr Rgb kTextOnOwnBackground{0, 0, 0};
+inline constexpr Rgb kDisabledTextOnOwnBackground{109, 109, 109};
+
 struct FontSpec {
   std::string_view family;  // requested by name; Qt falls back to a face the system has
   double pointSize;
@@ -31,6 +37,10 @@ struct ControlRow {
   TwipsRect box;
   std::optional<FontSpec> font{};  // none: the window's default font
   std::optional<Rgb> background{};  // none: the platform's colour, or transparent for a label
+  // Drawn over another control's background of the design's own (the colon
+  // on its address box); its text then is kTextOnOwnBackground too, as is the
+  // text of a control with a background.
+  bool onDesignedBackground = false;
   bool bordered = false;             // a single-line border round a label or a text field
   std::optional<int> maxCharacters{};
   bool initiallyOn = false;  // an option chosen or a box checked at start

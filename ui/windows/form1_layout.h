@@ -23,6 +23,7 @@ using bankwright::kBankCharacters;
 using bankwright::kWordCharacters;
 
 inline constexpr FontSpec kButtonFont{"MS Sans Serif", 9.75, true};
+// The address boxes: the "$" labels, the fields on them and the colon.
 inline constexpr Rgb kWhite{255, 255, 255};
 
 // In tab order; labels and Shape1 never take the focus. A control's accessible
@@ -47,10 +48,10 @@ inline constexpr std::array kControls{
     ControlRow{.name = "Label2", .kind = ControlKind::Label,
                .content = "Check this box if the rom contains a $200h header",
                .box = {2640, 1800, 1935, 495}},
-    ControlRow{.name = "Text1", .kind = ControlKind::TextField, .box = {480, 3660, 255, 195},
+    ControlRow{.name = "Text1", .kind = ControlKind::TextField, .box = {480, 3660, 255, 195}, .background = kWhite,
                .maxCharacters = kBankCharacters, .accessibleName = "ROM file offset, bank",
                .accessibleDescription = "Two hexadecimal digits, the upper part of the file offset"},
-    ControlRow{.name = "Text2", .kind = ControlKind::TextField, .box = {720, 3660, 495, 195},
+    ControlRow{.name = "Text2", .kind = ControlKind::TextField, .box = {720, 3660, 495, 195}, .background = kWhite,
                .maxCharacters = kWordCharacters, .accessibleName = "ROM file offset, low word",
                .accessibleDescription = "Four hexadecimal digits, the lower part of the file offset"},
     ControlRow{.name = "Label3", .kind = ControlKind::Label, .content = "Adress in Rom",
@@ -63,10 +64,10 @@ inline constexpr std::array kControls{
     ControlRow{.name = "Command2", .kind = ControlKind::PushButton, .content = "Convert!",
                .box = {1800, 4200, 1215, 495}, .font = kButtonFont,
                .accessibleName = "Convert SNES address to ROM offset"},
-    ControlRow{.name = "Text3", .kind = ControlKind::TextField, .box = {3480, 3660, 255, 195},
+    ControlRow{.name = "Text3", .kind = ControlKind::TextField, .box = {3480, 3660, 255, 195}, .background = kWhite,
                .maxCharacters = kBankCharacters, .accessibleName = "SNES address, bank",
                .accessibleDescription = "Two hexadecimal digits, the bank the CPU sees the byte in"},
-    ControlRow{.name = "Text4", .kind = ControlKind::TextField, .box = {3840, 3660, 495, 195},
+    ControlRow{.name = "Text4", .kind = ControlKind::TextField, .box = {3840, 3660, 495, 195}, .background = kWhite,
                .maxCharacters = kWordCharacters, .accessibleName = "SNES address within the bank",
                .accessibleDescription = "Four hexadecimal digits, the address within the bank"},
     // Scratch space of the SNES-to-ROM conversion, outside the client area.
@@ -77,7 +78,7 @@ inline constexpr std::array kControls{
     ControlRow{.name = "Label6", .kind = ControlKind::Label, .content = "$",
                .box = {3360, 3600, 1095, 375}, .background = kWhite, .bordered = true},
     ControlRow{.name = "Label7", .kind = ControlKind::Label, .content = " :",
-               .box = {3720, 3600, 135, 255}},
+               .box = {3720, 3600, 135, 255}, .onDesignedBackground = true},
     ControlRow{.name = "Command3", .kind = ControlKind::PushButton, .content = "Clear",
                .box = {1920, 3480, 975, 495}, .font = kButtonFont,
                .accessibleName = "Clear the address fields"},
