@@ -5,11 +5,13 @@
 
 #include "ui/desktop/fixed_window_state.h"
 #include "ui/desktop/owned_window_restorer.h"
+#include "ui/desktop/screen_fit.h"
 #include "ui/desktop/x11_window_hints.h"
 
 namespace bankwright {
 
 void MakeFixedMainWindow(QWidget& window) {
+  KeepWithinScreens(window);
   new FixedWindowState(window);
   // Last: Qt writes its own Motif hints again whenever the flags change.
   OfferOnlyMoveAndClose(window);
@@ -23,6 +25,7 @@ void MakeOwnedWindow(QWidget& window, QWidget& owner) {
     SkipTaskBarAndPager(window);
   }
   OfferOnlyMoveAndClose(window);  // and so refuse to be minimised where it can
+  KeepWithinScreens(window);
   new FixedWindowState(window);
   new OwnedWindowRestorer(window, owner);
 }

@@ -7,14 +7,15 @@ class QWidget;
 
 namespace bankwright {
 
-// The main window, of fixed size at a fixed place: the window manager is
-// offered moving and closing only, and whatever it does the window stays at
+// The main window, of fixed size at a fixed place (or as near as the screens
+// allow it to be wholly on one): the window manager is offered moving and
+// closing only, and whatever it does the window stays at
 // its size, never maximised or full screen. Call at the end of the window's
 // set-up, after its last change of window flags.
 void MakeFixedMainWindow(QWidget& window);
 
 // A window that holds its owner blocked (the About window, an error box):
-// above the owner as its transient, offered moving and closing only, kept at
+// wholly on a screen, above the owner as its transient, offered moving and closing only, kept at
 // its size, out of task bars and pagers when it is a tool window, and brought
 // back with its owner whenever a window manager hides either. Call before it
 // is shown, after its last change of window flags.

@@ -1,0 +1,77 @@
+// A window keeps its designed place where it fits on a screen, and is moved
+// as little as it takes to lie wholly on one where it does not.
+
+#include <QGuiApplication>
+#include <QTest>
+#include <memory>
+
+#include "ui/desktop/screen_fit.h"
+#include "ui/windows/form1.h"
+#include "ui/windows/form2.h"
+#include "window_test_support.h"
+
+using bankwright::FittedToScreens;
+using bankwright::Form1;
+using namespace bankwright::test;
+
+namespace {
+
+// "x,y x,y": where the main window and the About window are expected, as the
+// test's command line gives them for the screens it runs on.
+QList<QPoint> ExpectedPlaces() {
+  QList<QPoint> places;
+  for (const QString& place : qEnvironmentVariable("BANKWRIGHT_EXPECTED_PLACES").split(u' ')) {
+    const QStringList coordinates = place.split(u',');
+    places << QPoint(coordinates.value(0).toInt(), coordinates.value(1).toInt());
+  }
+  return places;
+}
+
+}  // namespace
+
+class ScreenFitTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void aFrameIsMovedTheLeastThatFits_data() {
+    QTest::addColumn<QRect>("frame");
+    QTest::addColumn<QList<QRect>>("screens");
+    QTest::addColumn<QRect>("fitted");
+    const QList<QRect> one{{0, 0, 800, 600}};
+    const QList<QRect> twoWithAGapAtTheTop{{0, 100, 400, 300}, {400, 0, 1280, 1024}};
+    QTest::newRow("fits: stays") << QRect(59, 97, 323, 329) << one << QRect(59, 97, 323, 329);
+    QTest::newRow("below the bottom: up") << QRect(59, 97, 323, 529) << one << QRect(59, 71, 323, 529);
+    QTest::newRow("past the right: left") << QRect(600, 10, 323, 329) << one << QRect(477, 10, 323, 329);
+    QTest::newRow("above and left: down and right") << QRect(-5, -9, 100, 100) << one << QRect(0, 0, 100, 100);
+    QTest::newRow("too tall: its top on the screen") << QRect(59, 97, 323, 700) << one << QRect(59, 0, 323, 700);
+    QTest::newRow("in the gap: onto the screen holding most")
+        << QRect(59, 50, 323, 200) << twoWithAGapAtTheTop << QRect(59, 100, 323, 200);
+    QTest::newRow("across two screens: onto the one holding most")
+        << QRect(320, 150, 200, 100) << twoWithAGapAtTheTop << QRect(400, 150, 200, 100);
+    QTest::newRow("on no screen: onto the nearest") << QRect(-500, 200, 100, 100) << twoWithAGapAtTheTop
+                                                    << QRect(0, 200, 100, 100);
+    QTest::newRow("wholly on the second screen: stays")
+        << QRect(500, 10, 300, 300) << twoWithAGapAtTheTop << QRect(500, 10, 300, 300);
+  }
+  void aFrameIsMovedTheLeastThatFits() {
+    QFETCH(QRect, frame);
+    QFETCH(QList<QRect>, screens);
+    QFETCH(QRect, fitted);
+    QCOMPARE(FittedToScreens(frame, screens), fitted);
+  }
+
+  // Run on the screens of the test's platform configuration.
+  void bothWindowsOpenWhereTheyFit() {
+    const QList<QPoint> expected = ExpectedPlaces();
+    QCOMPARE(expected.size(), 2);
+    std::unique_ptr<Form1> form = ShowMainWindow();
+    QCOMPARE(form->geometry().topLeft(), expected[0]);
+    bankwright::Form2& about = OpenAbout(*form);
+    QTest::qWait(0);  // the place it is checked at once it is shown
+    QCOMPARE(about.geometry().topLeft(), expected[1]);
+    CloseAllWindows(form);
+  }
+};
+
+QTEST_MAIN(ScreenFitTest)
+#include "screen_fit_test.moc"
