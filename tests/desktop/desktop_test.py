@@ -284,6 +284,36 @@ def check_every_click_of_a_multiple_click_runs_the_rule(desktop):
     expect(not failures, "; ".join(failures))
 
 
+# Each row: how many clicks, 60 ms apart, go to the upper Convert! with "0" in
+# Text1, and the key that closes the one error box they bring.
+IMPATIENT_ERROR_ROWS = (
+    ("double click, the box closed by Enter", 2, "Return"),
+    ("double click, the box closed by Escape", 2, "Escape"),
+    ("five clicks, the box closed by Enter", 5, "Return"),
+)
+
+
+def check_after_an_impatient_error_box_the_focus_is_in_the_field_to_correct(desktop):
+    failures = []
+    for name, clicks, key in IMPATIENT_ERROR_ROWS:
+        desktop.click(desktop.main, COMMAND3)
+        desktop.click(desktop.main, TEXT1)
+        desktop.type("0")
+        desktop.click(desktop.main, COMMAND1, repeat=clicks)
+        desktop.session.wait_for_window(name="^Error$", pid=desktop.process.pid)
+        # Not waiting for the box to be active: after such clicks KWin may
+        # leave the main window active, and the key reaches the box all the same.
+        desktop.settle()
+        desktop.key(key)
+        desktop.session.wait_for_no_window(name="^Error$", pid=desktop.process.pid, timeout=3)
+        wait_until(lambda: desktop.active_window() == desktop.main, what="the main window to be active")
+        desktop.type("5")
+        texts = desktop.read_fields()
+        if texts[0] != "05":
+            failures.append(f"{name}: Text1 holds {texts[0]!r} after typing 5, wanted '05'")
+    expect(not failures, "; ".join(failures))
+
+
 def drag_and_drop(desktop, source, window, point):
     """Drags the source's text onto a point of the main window; gives what
     the source was told."""
@@ -395,6 +425,7 @@ CHECKS = (
     check_error_box_motif_hints,
     check_main_window_never_full_screen,
     check_every_click_of_a_multiple_click_runs_the_rule,
+    check_after_an_impatient_error_box_the_focus_is_in_the_field_to_correct,
     check_refused_drop_leaves_nothing,
     check_about_window_place_size_hints_and_task_bar,
     check_about_window_never_maximised,
