@@ -23,7 +23,7 @@ sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."
 from places import PLACES  # noqa: E402
 from x_session import WINDOW_MANAGERS, XSession, cannot_run, wait_until  # noqa: E402
 
-TOOLS = ("Xvfb", "icewm", "openbox", "xdotool", "xprop", "xwininfo", "wmctrl", "xclip", "import")
+TOOLS = ("Xvfb", "icewm", "openbox", "kwin_x11", "xset", "xdotool", "xprop", "xwininfo", "wmctrl", "xclip", "import")
 
 # The client areas on the screen, points and a box inside them.
 MAIN_AREA = PLACES["main-area"]
@@ -42,6 +42,9 @@ MWM_FUNC_ALL, MWM_FUNC_RESIZE, MWM_FUNC_MINIMIZE, MWM_FUNC_MAXIMIZE = 0x1, 0x2, 
 MWM_DECOR_ALL, MWM_DECOR_RESIZEH, MWM_DECOR_MINIMIZE, MWM_DECOR_MAXIMIZE = 0x1, 0x4, 0x20, 0x40
 
 SETTLE = 0.4  # how long a window manager gets to do what it should not do
+# How long a key is held: past the X server's autorepeat delay (660 ms on
+# Xvfb), and long enough for dozens of repeats.
+HOLD = 2.0
 
 
 class CheckFailed(AssertionError):
@@ -358,6 +361,49 @@ def check_refused_drop_leaves_nothing(desktop):
     expect(not failures, "; ".join(failures))
 
 
+def expect_held_enter_does_nothing(desktop, name, what):
+    """Holds Enter on the focused button that opens a window, releases it,
+    then presses it anew; gives what went wrong. The window must stay the
+    one that opened, through the hold and the release, and the new press
+    closes it."""
+    desktop.xdotool("keydown", "Return")
+    try:
+        opened = desktop.session.wait_for_window(name=name, pid=desktop.process.pid)
+        time.sleep(HOLD)
+        during = desktop.session.find_windows(name=name, pid=desktop.process.pid)
+    finally:
+        desktop.xdotool("keyup", "Return")
+    desktop.settle()
+    after = desktop.session.find_windows(name=name, pid=desktop.process.pid)
+    if during != [opened]:
+        return f"while Enter was held, {what} went from {opened} to {during}"
+    if after != [opened]:
+        return f"releasing Enter took {what} from {opened} to {after}"
+    desktop.key("Return")
+    try:
+        desktop.session.wait_for_no_window(name=name, pid=desktop.process.pid, timeout=3)
+    except TimeoutError:
+        return f"a new Enter left {what} open"
+    return None
+
+
+def check_a_key_held_since_before_a_window_opened_does_nothing_in_it(desktop):
+    autorepeat = desktop.session.run(["xset", "q"]).stdout
+    expect(re.search(r"auto repeat:\s+on", autorepeat), f"the X server repeats no held key: {autorepeat}")
+    failures = []
+    # Empty fields are an input error; the tab order from Text1 goes on to
+    # Text2 and the upper Convert!.
+    desktop.click(desktop.main, TEXT1)
+    desktop.key("Tab", "Tab")
+    failures.append(expect_held_enter_does_nothing(desktop, "^Error$", "the error box"))
+    # Clear, then About in the tab order.
+    desktop.click(desktop.main, COMMAND3)
+    desktop.key("Tab")
+    failures.append(expect_held_enter_does_nothing(desktop, "^Form2$", "the About window"))
+    failures = [failure for failure in failures if failure]
+    expect(not failures, "; ".join(failures))
+
+
 def check_about_window_place_size_hints_and_task_bar(desktop):
     about = desktop.open_about()
     failures = []
@@ -427,6 +473,7 @@ CHECKS = (
     check_every_click_of_a_multiple_click_runs_the_rule,
     check_after_an_impatient_error_box_the_focus_is_in_the_field_to_correct,
     check_refused_drop_leaves_nothing,
+    check_a_key_held_since_before_a_window_opened_does_nothing_in_it,
     check_about_window_place_size_hints_and_task_bar,
     check_about_window_never_maximised,
     check_minimised_about_window_comes_back,
