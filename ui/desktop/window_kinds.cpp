@@ -4,6 +4,7 @@
 #include <QWindow>
 
 #include "ui/desktop/fixed_window_state.h"
+#include "ui/desktop/held_keys.h"
 #include "ui/desktop/owned_window_restorer.h"
 #include "ui/desktop/x11_window_hints.h"
 
@@ -25,6 +26,7 @@ void MakeOwnedWindow(QWidget& window, QWidget& owner) {
   OfferOnlyMoveAndClose(window);  // and so refuse to be minimised where it can
   new FixedWindowState(window);
   new OwnedWindowRestorer(window, owner);
+  IgnoreKeysHeldWhenOpened(window);
 }
 
 }  // namespace bankwright
