@@ -1,10 +1,10 @@
-"""The program under a real X server, with IceWM and with Openbox, driven
+"""The program under a real X server, with IceWM, Openbox and KWin, driven
 from outside by mouse and keyboard as a user drives it.
 
     desktop_test.py --program build/dev/ui/bankwright \
                     --drag-source build/dev/tests/desktop/bankwright_drag_source
 
-Each check starts the program afresh. The two window managers run at the same
+Each check starts the program afresh. The three window managers run at the same
 time, each in an X session of its own. Exits 0 when every check passes, 1 when
 one fails, 77 when the X tools are missing (1 in CI).
 """
@@ -134,6 +134,8 @@ class Desktop:
         wait_until(lambda: self.active_window() == window, what="the window to be active")
         if self.wm == "icewm":
             self.key("alt+F9")
+        elif self.wm == "kwin":
+            self.key("super+Next")  # KWin's Minimize, Meta+PgDown
         else:
             # Openbox's window menu: Send to desktop, Layer, Restore, Move,
             # Resize, Iconify.
@@ -511,7 +513,7 @@ def main():
     parser.add_argument("--program", required=True)
     parser.add_argument("--drag-source", required=True)
     parser.add_argument("--window-manager", choices=WINDOW_MANAGERS,
-                        help="only this one; by default both, side by side")
+                        help="only this one; by default each, side by side")
     parser.add_argument("--only", help="only the checks whose names match this expression")
     args = parser.parse_args()
 
