@@ -1,10 +1,10 @@
-"""The program under a real X server, with IceWM and with Openbox, driven
+"""The program under a real X server, with IceWM, Openbox and KWin, driven
 from outside by mouse and keyboard as a user drives it.
 
     desktop_test.py --program build/dev/ui/bankwright \
                     --drag-source build/dev/tests/desktop/bankwright_drag_source
 
-Each check starts the program afresh. The two window managers run at the same
+Each check starts the program afresh. The three window managers run at the same
 time, each in an X session of its own. Exits 0 when every check passes, 1 when
 one fails, 77 when the X tools are missing (1 in CI).
 """
@@ -23,7 +23,7 @@ sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."
 from places import PLACES  # noqa: E402
 from x_session import WINDOW_MANAGERS, XSession, cannot_run, wait_until  # noqa: E402
 
-TOOLS = ("Xvfb", "icewm", "openbox", "xdotool", "xprop", "xwininfo", "wmctrl", "xclip", "import")
+TOOLS = ("Xvfb", "icewm", "openbox", "kwin_x11", "xset", "xdotool", "xprop", "xwininfo", "wmctrl", "xclip", "import")
 
 # The client areas on the screen, points and a box inside them.
 MAIN_AREA = PLACES["main-area"]
@@ -42,6 +42,9 @@ MWM_FUNC_ALL, MWM_FUNC_RESIZE, MWM_FUNC_MINIMIZE, MWM_FUNC_MAXIMIZE = 0x1, 0x2, 
 MWM_DECOR_ALL, MWM_DECOR_RESIZEH, MWM_DECOR_MINIMIZE, MWM_DECOR_MAXIMIZE = 0x1, 0x4, 0x20, 0x40
 
 SETTLE = 0.4  # how long a window manager gets to do what it should not do
+# How long a key is held: past the X server's autorepeat delay (660 ms on
+# Xvfb), and long enough for dozens of repeats.
+HOLD = 2.0
 
 
 class CheckFailed(AssertionError):
@@ -131,6 +134,8 @@ class Desktop:
         wait_until(lambda: self.active_window() == window, what="the window to be active")
         if self.wm == "icewm":
             self.key("alt+F9")
+        elif self.wm == "kwin":
+            self.key("super+Next")  # KWin's Minimize, Meta+PgDown
         else:
             # Openbox's window menu: Send to desktop, Layer, Restore, Move,
             # Resize, Iconify.
@@ -284,6 +289,36 @@ def check_every_click_of_a_multiple_click_runs_the_rule(desktop):
     expect(not failures, "; ".join(failures))
 
 
+# Each row: how many clicks, 60 ms apart, go to the upper Convert! with "0" in
+# Text1, and the key that closes the one error box they bring.
+IMPATIENT_ERROR_ROWS = (
+    ("double click, the box closed by Enter", 2, "Return"),
+    ("double click, the box closed by Escape", 2, "Escape"),
+    ("five clicks, the box closed by Enter", 5, "Return"),
+)
+
+
+def check_after_an_impatient_error_box_the_focus_is_in_the_field_to_correct(desktop):
+    failures = []
+    for name, clicks, key in IMPATIENT_ERROR_ROWS:
+        desktop.click(desktop.main, COMMAND3)
+        desktop.click(desktop.main, TEXT1)
+        desktop.type("0")
+        desktop.click(desktop.main, COMMAND1, repeat=clicks)
+        desktop.session.wait_for_window(name="^Error$", pid=desktop.process.pid)
+        # Not waiting for the box to be active: after such clicks KWin may
+        # leave the main window active, and the key reaches the box all the same.
+        desktop.settle()
+        desktop.key(key)
+        desktop.session.wait_for_no_window(name="^Error$", pid=desktop.process.pid, timeout=3)
+        wait_until(lambda: desktop.active_window() == desktop.main, what="the main window to be active")
+        desktop.type("5")
+        texts = desktop.read_fields()
+        if texts[0] != "05":
+            failures.append(f"{name}: Text1 holds {texts[0]!r} after typing 5, wanted '05'")
+    expect(not failures, "; ".join(failures))
+
+
 def drag_and_drop(desktop, source, window, point):
     """Drags the source's text onto a point of the main window; gives what
     the source was told."""
@@ -325,6 +360,49 @@ def check_refused_drop_leaves_nothing(desktop):
     texts = desktop.read_fields()
     if texts != ["12", "", "XY", ""]:
         failures.append(f"fields {texts} after the drops")
+    expect(not failures, "; ".join(failures))
+
+
+def expect_held_enter_does_nothing(desktop, name, what):
+    """Holds Enter on the focused button that opens a window, releases it,
+    then presses it anew; gives what went wrong. The window must stay the
+    one that opened, through the hold and the release, and the new press
+    closes it."""
+    desktop.xdotool("keydown", "Return")
+    try:
+        opened = desktop.session.wait_for_window(name=name, pid=desktop.process.pid)
+        time.sleep(HOLD)
+        during = desktop.session.find_windows(name=name, pid=desktop.process.pid)
+    finally:
+        desktop.xdotool("keyup", "Return")
+    desktop.settle()
+    after = desktop.session.find_windows(name=name, pid=desktop.process.pid)
+    if during != [opened]:
+        return f"while Enter was held, {what} went from {opened} to {during}"
+    if after != [opened]:
+        return f"releasing Enter took {what} from {opened} to {after}"
+    desktop.key("Return")
+    try:
+        desktop.session.wait_for_no_window(name=name, pid=desktop.process.pid, timeout=3)
+    except TimeoutError:
+        return f"a new Enter left {what} open"
+    return None
+
+
+def check_a_key_held_since_before_a_window_opened_does_nothing_in_it(desktop):
+    autorepeat = desktop.session.run(["xset", "q"]).stdout
+    expect(re.search(r"auto repeat:\s+on", autorepeat), f"the X server repeats no held key: {autorepeat}")
+    failures = []
+    # Empty fields are an input error; the tab order from Text1 goes on to
+    # Text2 and the upper Convert!.
+    desktop.click(desktop.main, TEXT1)
+    desktop.key("Tab", "Tab")
+    failures.append(expect_held_enter_does_nothing(desktop, "^Error$", "the error box"))
+    # Clear, then About in the tab order.
+    desktop.click(desktop.main, COMMAND3)
+    desktop.key("Tab")
+    failures.append(expect_held_enter_does_nothing(desktop, "^Form2$", "the About window"))
+    failures = [failure for failure in failures if failure]
     expect(not failures, "; ".join(failures))
 
 
@@ -395,7 +473,9 @@ CHECKS = (
     check_error_box_motif_hints,
     check_main_window_never_full_screen,
     check_every_click_of_a_multiple_click_runs_the_rule,
+    check_after_an_impatient_error_box_the_focus_is_in_the_field_to_correct,
     check_refused_drop_leaves_nothing,
+    check_a_key_held_since_before_a_window_opened_does_nothing_in_it,
     check_about_window_place_size_hints_and_task_bar,
     check_about_window_never_maximised,
     check_minimised_about_window_comes_back,
@@ -433,7 +513,7 @@ def main():
     parser.add_argument("--program", required=True)
     parser.add_argument("--drag-source", required=True)
     parser.add_argument("--window-manager", choices=WINDOW_MANAGERS,
-                        help="only this one; by default both, side by side")
+                        help="only this one; by default each, side by side")
     parser.add_argument("--only", help="only the checks whose names match this expression")
     args = parser.parse_args()
 

@@ -15,7 +15,7 @@ import shutil
 import subprocess
 import tempfile
 
-from x_session import Session, wait_until
+from x_session import Session, spawn_session_bus, wait_until
 
 LIBEXEC = "/usr/libexec"
 A11Y_BUS = ("org.a11y.Bus", "/org/a11y/bus", "org.a11y.Bus")
@@ -38,11 +38,7 @@ class AtSpiSession(Session):
         env = dict(self.x.env, XDG_RUNTIME_DIR=self._runtime_dir, GSETTINGS_BACKEND="memory")
         for name in ("DBUS_SESSION_BUS_ADDRESS", "AT_SPI_BUS_ADDRESS"):
             env.pop(name, None)
-        # In the foreground, so that the X session stops it, and whatever it
-        # starts, by its process id.
-        self._bus, env["DBUS_SESSION_BUS_ADDRESS"] = self.x.spawn_announcing(
-            lambda descriptor: ["dbus-daemon", "--session", "--nofork", f"--print-address={descriptor}"],
-            "the session bus", env=env)
+        self._bus, env["DBUS_SESSION_BUS_ADDRESS"] = spawn_session_bus(self.x, env)
         self.env = env
 
         self.x.spawn([f"{LIBEXEC}/at-spi-bus-launcher", "--launch-immediately"], env=env)

@@ -26,7 +26,7 @@ import sys
 import tempfile
 import time
 
-WINDOW_MANAGERS = ("icewm", "openbox")
+WINDOW_MANAGERS = ("icewm", "openbox", "kwin")
 
 # A window manager that runs long enough has set this up on the root window.
 _WM_READY_PROPERTY = "_NET_SUPPORTING_WM_CHECK"
@@ -101,7 +101,8 @@ class XSession(Session):
     Attributes while open: display (":N"), env (the environment with DISPLAY
     set, for the processes a test starts itself), xvfb and wm (their Popen
     objects), config_dir (a scratch folder used as the window manager's
-    configuration home)."""
+    configuration home and, for KWin, as the runtime folder of the session
+    bus it needs)."""
 
     def __init__(self, window_manager="icewm", screen="1280x1024x24", dpi=96, timeout=10.0):
         if window_manager not in WINDOW_MANAGERS:
@@ -228,8 +229,14 @@ class XSession(Session):
                    ICEWM_PRIVCFG=os.path.join(self.config_dir, "icewm"))
         if self.window_manager == "icewm":
             args = ["icewm"]
-        else:
+        elif self.window_manager == "openbox":
             args = ["openbox", "--sm-disable"]
+        else:
+            # KWin registers itself on a session bus; without one, libdbus
+            # would launch a bus of its own that outlives the session.
+            env["XDG_RUNTIME_DIR"] = self.config_dir
+            _, env["DBUS_SESSION_BUS_ADDRESS"] = spawn_session_bus(self, env)
+            args = ["kwin_x11"]
         self.wm = self.spawn(args, env=env)
 
         def ready():
@@ -249,6 +256,15 @@ class XSession(Session):
                 self._previous_handlers[signum] = signal.signal(signum, terminate)
             except ValueError:
                 pass  # not the main thread: the caller handles signals
+
+
+def spawn_session_bus(session, env):
+    """Starts a D-Bus session bus through an XSession, which stops it and
+    whatever it starts by process id: in the foreground, so that its process
+    id is its own. Gives the process and the bus's address."""
+    return session.spawn_announcing(
+        lambda descriptor: ["dbus-daemon", "--session", "--nofork", f"--print-address={descriptor}"],
+        "the session bus", env=env)
 
 
 def main(command):

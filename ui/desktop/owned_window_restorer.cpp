@@ -5,6 +5,8 @@
 #include <QWidget>
 #include <QWindow>
 
+#include "ui/desktop/x11_input.h"
+
 namespace bankwright {
 
 OwnedWindowRestorer::OwnedWindowRestorer(QWidget& window, QWidget& owner) : QObject(&window), window_(window), owner_(&owner) {
@@ -30,6 +32,13 @@ bool OwnedWindowRestorer::eventFilter(QObject* watched, QEvent* event) {
     case QEvent::MouseButtonPress:
       if (owner_ && watched == owner_->windowHandle()) {
         RestoreSoon();
+      }
+      break;
+    case QEvent::Hide:
+      // The window is unmapped by now: the X input focus went with it, and
+      // the window manager gives the owner a FocusIn, or was the owner's.
+      if (owner_ && watched == &window_) {
+        ResendFocusInIfFocused(*owner_->window());
       }
       break;
     default:

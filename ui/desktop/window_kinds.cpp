@@ -4,6 +4,7 @@
 #include <QWindow>
 
 #include "ui/desktop/fixed_window_state.h"
+#include "ui/desktop/held_keys.h"
 #include "ui/desktop/owned_window_restorer.h"
 #include "ui/desktop/screen_fit.h"
 #include "ui/desktop/x11_window_hints.h"
@@ -28,6 +29,7 @@ void MakeOwnedWindow(QWidget& window, QWidget& owner) {
   KeepWithinScreens(window);
   new FixedWindowState(window);
   new OwnedWindowRestorer(window, owner);
+  IgnoreKeysHeldWhenOpened(window);
 }
 
 }  // namespace bankwright

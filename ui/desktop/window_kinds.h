@@ -15,10 +15,12 @@ namespace bankwright {
 void MakeFixedMainWindow(QWidget& window);
 
 // A window that holds its owner blocked (the About window, an error box):
-// wholly on a screen, above the owner as its transient, offered moving and closing only, kept at
-// its size, out of task bars and pagers when it is a tool window, and brought
-// back with its owner whenever a window manager hides either. Call before it
-// is shown, after its last change of window flags.
+// wholly on a screen, above the owner as its transient, offered moving and
+// closing only, kept at its size, out of task bars and pagers when it is a
+// tool window, brought back with its owner whenever a window manager hides
+// either, handing the focus back to its owner when it closes, and deaf to a
+// key that was down when it opened until that key is released. Call before
+// it is shown, after its last change of window flags.
 void MakeOwnedWindow(QWidget& window, QWidget& owner);
 
 }  // namespace bankwright

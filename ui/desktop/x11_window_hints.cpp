@@ -3,14 +3,11 @@
 #include <QWidget>
 
 #ifdef BANKWRIGHT_X11
-#include <xcb/xcb.h>
-
-#include <QGuiApplication>
 #include <algorithm>
 #include <array>
-#include <cstdlib>
 #include <cstring>
-#include <memory>
+
+#include "ui/desktop/x11_connection.h"
 #endif
 
 namespace bankwright {
@@ -32,14 +29,6 @@ constexpr std::uint32_t kDecorationTitle = 1U << 3;
 constexpr std::uint32_t kDecorationMenu = 1U << 4;
 constexpr std::uint32_t kDecorationMinimise = 1U << 5;
 constexpr std::uint32_t kDecorationMaximise = 1U << 6;
-
-template <typename Reply>
-using XcbReply = std::unique_ptr<Reply, decltype(&std::free)>;
-
-xcb_connection_t* Connection() {
-  auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-  return x11 != nullptr ? x11->connection() : nullptr;
-}
 
 xcb_atom_t Atom(xcb_connection_t* connection, const char* name) {
   const xcb_intern_atom_cookie_t cookie =
@@ -76,7 +65,7 @@ std::uint32_t FixedFrameDecorations(const MotifHints& hints) {
 }  // namespace
 
 void OfferOnlyMoveAndClose(QWidget& window) {
-  xcb_connection_t* connection = Connection();
+  xcb_connection_t* connection = X11Connection();
   if (connection == nullptr) {
     return;
   }
@@ -91,7 +80,7 @@ void OfferOnlyMoveAndClose(QWidget& window) {
 }
 
 void SkipTaskBarAndPager(QWidget& window) {
-  xcb_connection_t* connection = Connection();
+  xcb_connection_t* connection = X11Connection();
   if (connection == nullptr) {
     return;
   }
