@@ -30,19 +30,23 @@ struct DrawnFile {
   QByteArray bytes;
 };
 
-// The hicolor sizes come from the nearest drawing by whole factors, so no pixel blurs.
+// The larger sizes come from the nearest drawing by whole factors, so no pixel
+// blurs. The Windows icon holds the sizes Explorer asks for (16 and 32, 48 for
+// large icons, 256 for the largest views), each the image of the same hicolor size.
 std::vector<DrawnFile> DrawnFiles() {
   const QImage small = SmallIcon();
   const QImage large = LargeIcon();
-  const std::array iconImages{small, large};
+  const QImage size48 = ScaledUp(small, 3);
+  const QImage size256 = ScaledUp(large, 8);
+  const std::array iconImages{small, large, size48, size256};
   return {
       {"bankwright.ico", IcoFile(iconImages)},
       {"icons/bankwright-16.png", EncodedImage(small, "png")},
       {"icons/bankwright-32.png", EncodedImage(large, "png")},
-      {"icons/bankwright-48.png", EncodedImage(ScaledUp(small, 3), "png")},
+      {"icons/bankwright-48.png", EncodedImage(size48, "png")},
       {"icons/bankwright-64.png", EncodedImage(ScaledUp(large, 2), "png")},
       {"icons/bankwright-128.png", EncodedImage(ScaledUp(large, 4), "png")},
-      {"icons/bankwright-256.png", EncodedImage(ScaledUp(large, 8), "png")},
+      {"icons/bankwright-256.png", EncodedImage(size256, "png")},
       {"about-picture.bmp", EncodedImage(AboutPicture(), "bmp")},
   };
 }

@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalSpy>
+#include <QPushButton>
 #include <QTest>
 #include <QTestEventList>
 #include <QTimer>
@@ -726,6 +727,20 @@ class MainWindowTest : public QObject {
     ClickWithMouse(Find(*form_, "Option4"));
     ClickWithMouse(Find(*form_, qPrintable(option)));
     QCOMPARE(form_->ChosenMap(), map);
+  }
+
+  void buttonCaptionsAreBold_data() {
+    QTest::addColumn<QString>("name");
+    for (const char* name : {"Command1", "Command2", "Command3", "Command4"}) {
+      QTest::newRow(name) << name;
+    }
+  }
+  // Drawn, not only asked for: Windows has no bold of its bitmap face "MS
+  // Sans Serif" at most sizes, and would draw the captions regular.
+  void buttonCaptionsAreBold() {
+    QFETCH(QString, name);
+    const double ink = InkOverRegular(Find<QPushButton>(*form_, qPrintable(name)));
+    QVERIFY2(ink >= kBoldInk, qPrintable(QStringLiteral("%1 times the ink of regular").arg(ink)));
   }
 
   void headerCheckedFollowsCheck1() {

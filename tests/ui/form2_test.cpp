@@ -5,10 +5,12 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
 #include <QTestEventList>
 #include <QWindow>
+#include <cstdlib>
 #include <memory>
 
 #include "caption_fit.h"
@@ -258,6 +260,26 @@ class AboutWindowTest : public QObject {
     const auto isYellow = [](QColor colour) { return colour == kYellow; };
     QVERIFY(CountPixels(image, Find(about, "Label1").geometry(), isYellow) > 20);
     QCOMPARE(Find(about, "Command1").palette().color(QPalette::Button), QColor(128, 128, 128));
+  }
+
+  // As drawn, whatever the platform's style: Windows' native styles paint a
+  // button from the theme, white, and its bitmap face "System" has no bold.
+  void exitIsGreyWithABoldCaption() {
+    auto& exit = Find<QPushButton>(OpenAbout(*form_), "Command1");
+    const QRect inside = exit.rect().adjusted(3, 3, -3, -3);
+    // The style shades the face around (128, 128, 128); a theme's face is
+    // near white.
+    const auto isGrey = [](QColor colour) {
+      return std::abs(colour.red() - colour.green()) <= 8 && std::abs(colour.green() - colour.blue()) <= 8 &&
+             std::abs(qGray(colour.rgb()) - 128) <= 48;
+    };
+    const QImage image = Render(exit);
+    const qreal ratio = image.devicePixelRatio();
+    const int area = static_cast<int>(inside.width() * inside.height() * ratio * ratio);
+    QVERIFY2(CountPixels(image, inside, isGrey) > area / 2,
+             qPrintable(QStringLiteral("the face is %1").arg(ColourAt(image, {4, 4}).name())));
+    const double ink = InkOverRegular(exit);
+    QVERIFY2(ink >= kBoldInk, qPrintable(QStringLiteral("%1 times the ink of regular").arg(ink)));
   }
 
   void picturesShowAtTheirNaturalSize_data() {

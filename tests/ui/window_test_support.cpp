@@ -6,6 +6,9 @@
 #include <QKeyEvent>
 #include <QTest>
 #include <QTimer>
+#include <QPainter>
+#include <algorithm>
+#include <map>
 
 #include "ui/windows/application_setup.h"
 
@@ -81,9 +84,18 @@ QColor ColourAt(const QImage& image, QPoint logical) {
   return image.pixelColor(static_cast<int>(centre.x()), static_cast<int>(centre.y()));
 }
 
-int CountPixels(const QImage& image, QRect logical, const std::function<bool(QColor)>& test) {
+namespace {
+
+// The device pixels of a logical rectangle.
+QRect DeviceRect(const QImage& image, QRect logical) {
   const qreal ratio = image.devicePixelRatio();
-  const QRect device = QRectF(QPointF(logical.topLeft()) * ratio, QSizeF(logical.size()) * ratio).toAlignedRect();
+  return QRectF(QPointF(logical.topLeft()) * ratio, QSizeF(logical.size()) * ratio).toAlignedRect();
+}
+
+}  // namespace
+
+int CountPixels(const QImage& image, QRect logical, const std::function<bool(QColor)>& test) {
+  const QRect device = DeviceRect(image, logical);
   int count = 0;
   for (int x = device.left(); x <= device.right(); ++x) {
     for (int y = device.top(); y <= device.bottom(); ++y) {
@@ -94,6 +106,55 @@ int CountPixels(const QImage& image, QRect logical, const std::function<bool(QCo
 }
 
 bool IsDark(QColor colour) { return qGray(colour.rgb()) < 128; }
+
+namespace {
+
+QRgb CommonestColour(const QImage& image, QRect device) {
+  std::map<QRgb, int> counts;
+  for (int y = device.top(); y <= device.bottom(); ++y) {
+    for (int x = device.left(); x <= device.right(); ++x) {
+      ++counts[image.pixel(x, y)];
+    }
+  }
+  return std::max_element(counts.begin(), counts.end(),
+                          [](const auto& left, const auto& right) { return left.second < right.second; })
+      ->first;
+}
+
+double CaptionInk(const QImage& image, QRect logical) {
+  const QRect device = DeviceRect(image, logical);
+  const int background = qGray(CommonestColour(image, device));
+  double ink = 0;
+  for (int y = device.top(); y <= device.bottom(); ++y) {
+    for (int x = device.left(); x <= device.right(); ++x) {
+      ink += std::max(0, background - qGray(image.pixel(x, y))) / double(background);
+    }
+  }
+  const qreal ratio = image.devicePixelRatio();
+  return ink / (ratio * ratio);
+}
+
+QImage RegularCaption(QWidget& control, const QString& caption) {
+  const QImage drawn = Render(control);
+  QImage regular(drawn.size(), QImage::Format_RGB32);
+  regular.setDevicePixelRatio(drawn.devicePixelRatio());
+  regular.fill(CommonestColour(drawn, drawn.rect()));
+  QPainter painter(&regular);
+  QFont font = control.font();
+  font.setBold(false);
+  painter.setFont(font);
+  painter.setPen(Qt::black);
+  painter.drawText(control.rect(), Qt::AlignCenter, caption);
+  return regular;
+}
+
+}  // namespace
+
+double InkOverRegular(QAbstractButton& button) {
+  // Inside the button's frame, which is not the caption's.
+  const QRect inside = button.rect().adjusted(3, 3, -3, -3);
+  return CaptionInk(Render(button), inside) / CaptionInk(RegularCaption(button, button.text()), inside);
+}
 
 MessageBoxSeen DismissMessageBox(const QWidget& window, const std::function<void()>& action) {
   MessageBoxSeen seen;

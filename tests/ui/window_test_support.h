@@ -3,6 +3,7 @@
 // What the window tests share: finding controls by name, typing, pasting and
 // clicking as a user does, and catching the modal error box.
 
+#include <QAbstractButton>
 #include <QImage>
 #include <QList>
 #include <QMessageBox>
@@ -73,6 +74,15 @@ void ClickWithMouse(QWidget& control);
 [[nodiscard]] int CountPixels(const QImage& image, QRect logical, const std::function<bool(QColor)>& test);
 
 [[nodiscard]] bool IsDark(QColor colour);
+
+// How much more ink a button's caption takes than the same text drawn in
+// the regular weight of its font, black on the button's commonest colour:
+// the sum of how much darker than that colour each pixel is. Bold gives
+// 1.37 to 1.53 on Linux (Liberation Sans) at every scale the tests run, and
+// 1.21 and more under wine, whose antialiasing thins dark text at 96 dpi;
+// a face that has no bold gives 1.
+[[nodiscard]] double InkOverRegular(QAbstractButton& button);
+inline constexpr double kBoldInk = 1.15;
 
 struct MessageBoxSeen {
   bool shown = false;

@@ -1,8 +1,12 @@
 #include "ui/controls/control_factory.h"
 
 #include <QButtonGroup>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QPixmap>
+#include <QPointer>
+#include <QStyle>
+#include <QStyleFactory>
 #include <QWidget>
 
 #include "ui/controls/drawn_line.h"
@@ -99,6 +103,20 @@ QWidget& CreateWidget(const ControlRow& row, QWidget& window, QButtonGroup& opti
   Q_UNREACHABLE();
 }
 
+// Windows' native styles (QWindowsVistaStyle, Qt 6.4) draw a push button
+// from the visual theme and ignore its palette's Button colour. Fusion, the
+// style Qt gives the windows on Linux, paints it, so a button of a designed
+// colour takes Fusion everywhere and looks as it does there. One for the
+// application, which owns it.
+QStyle& PaletteHonouringStyle() {
+  static QPointer<QStyle> style;
+  if (style.isNull()) {
+    style = QStyleFactory::create(QStringLiteral("Fusion"));
+    style->setParent(QCoreApplication::instance());
+  }
+  return *style;
+}
+
 QWidget& CreateControl(const ControlRow& row, QWidget& window, QButtonGroup& options) {
   QWidget& control = CreateWidget(row, window, options);
   control.setObjectName(ToQString(row.name));
@@ -114,6 +132,9 @@ QWidget& CreateControl(const ControlRow& row, QWidget& window, QButtonGroup& opt
     palette.setColor(control.foregroundRole(), ToColor(kTextOnOwnBackground));
     palette.setColor(QPalette::Disabled, control.foregroundRole(), ToColor(kDisabledTextOnOwnBackground));
     control.setPalette(palette);
+    if (row.kind == ControlKind::PushButton) {
+      control.setStyle(&PaletteHonouringStyle());
+    }
   }
   if (!row.visible) {
     // Hidden for good, and disabled too, so that disabling the window passes

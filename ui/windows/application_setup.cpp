@@ -16,8 +16,14 @@ namespace {
 // The layout names Windows faces. Where fontconfig picks the face it may
 // match them to anything installed (Liberation Mono, when DejaVu is missing),
 // so they are sent to the metric-compatible face the package depends on.
-void NameTheLiberationFaceForWindowsFaces() {
-#if !defined(Q_OS_WIN) && !defined(Q_OS_MACOS)
+// On Windows the buttons' "MS Sans Serif" and "System" are bitmap faces,
+// which ToFont() passes by; the window font's Arial stands in for them.
+void NameOutlineFacesForWindowsFaces() {
+#if defined(Q_OS_WIN)
+  for (const FontSpec& spec : {form1::kButtonFont, form2::kButtonFont}) {
+    QFont::insertSubstitution(ToQString(spec.family), ToQString(kWindowFont.family));
+  }
+#elif !defined(Q_OS_MACOS)
   for (const FontSpec& spec : {kWindowFont, form1::kButtonFont, form2::kHeadingFont, form2::kButtonFont}) {
     QFont::insertSubstitution(ToQString(spec.family), QStringLiteral("Liberation Sans"));
   }
@@ -30,7 +36,7 @@ void SetUpApplication() {
   // Lets desktop shells, Wayland ones included, match the windows to the
   // installed desktop entry and its icon.
   QGuiApplication::setDesktopFileName(QStringLiteral("org.bankwright.Bankwright"));
-  NameTheLiberationFaceForWindowsFaces();
+  NameOutlineFacesForWindowsFaces();
   // The windows are drawn left to right and have no mirrored version,
   // whatever Qt's -reverse or a right-to-left locale asks.
   QGuiApplication::setLayoutDirection(Qt::LeftToRight);
