@@ -69,7 +69,9 @@ enum class FieldFault {
 [[nodiscard]] inline std::string HexText(int value) {
   static constexpr char kDigits[] = "0123456789ABCDEF";
   auto bits = static_cast<unsigned int>(value);
-  const auto digitCount = std::max<std::size_t>(1, (std::bit_width(bits) + 3) / 4);
+  // bit_width gives unsigned int before libstdc++ 14 and int from it on.
+  const auto bitCount = static_cast<std::size_t>(std::bit_width(bits));
+  const auto digitCount = std::max<std::size_t>(1, (bitCount + 3) / 4);
   std::string text(digitCount, '0');
   for (auto digit = text.rbegin(); bits != 0; ++digit) {
     *digit = kDigits[bits & 0xF];

@@ -24,7 +24,9 @@ from atspi_session import AtSpiSession, LIBEXEC  # noqa: E402
 CALL_TIMEOUT_MS = 3000
 
 # What the windows show, as a user sees it: the captions a control's name has
-# to carry, by role, and how many controls carry each.
+# to carry, by role, and how many controls carry each. A role is named as
+# pyatspi's constant is (ROLE_PUSH_BUTTON), never by the name AT-SPI gives it,
+# which changes between releases ("push button" before 2.5x, "button" after).
 MAIN_CAPTIONS = {
     "radio button": ["Lo-Rom (00:8000-3F:FFFF, A0:8000-BF:FFFF)", "Lo-Rom (80:8000-9F:FFFF, 40:8000-5F:FFFF)",
                      "Hi-Rom (C0-000-FF:FFFF)"],
@@ -141,8 +143,12 @@ class Program:
                 yield child
                 yield from self.descendants(child)
 
+    def is_a(self, node, role):
+        """Whether the node has the role, named as in MAIN_CAPTIONS."""
+        return node.getRole() == getattr(self.pyatspi, "ROLE_" + role.upper().replace(" ", "_"))
+
     def find(self, node, role, name=None, start=None):
-        found = [child for child in self.descendants(node) if child.getRoleName() == role
+        found = [child for child in self.descendants(node) if self.is_a(child, role)
                  and (name is None or child.name == name) and (start is None or child.name.startswith(start))]
         if not found:
             raise LookupError(f"no {role} named {name or start!r}")
@@ -207,7 +213,7 @@ def run_checks(checks, program):
         unnamed = [node.getRoleName() for node in everything
                    if node.getRole() in (p.ROLE_FILLER, p.ROLE_PANEL) and not node.name]
         checks.check("no unnamed fillers: no lines, no outline", not unnamed, f"{len(unnamed)} of them")
-        texts = [node for node in everything if node.getRoleName() == "text"]
+        texts = [node for node in everything if program.is_a(node, "text")]
         checks.check("the tree holds the four fields and nothing hidden",
                      sorted(node.name for node in texts) == sorted(fields)
                      and all(program.showing(node) for node in texts),
@@ -215,7 +221,7 @@ def run_checks(checks, program):
 
     def names_carry_captions():
         for role, captions in MAIN_CAPTIONS.items():
-            names = [node.name for node in program.descendants(main) if node.getRoleName() == role]
+            names = [node.name for node in program.descendants(main) if program.is_a(node, role)]
             for caption in sorted(set(captions)):
                 carriers = [name for name in names if name.startswith(spoken(caption))]
                 checks.check(f"{role} {caption!r}: its name starts with its caption",

@@ -159,7 +159,8 @@ class AccessibilityTest : public QObject {
     auto& exitButton = Find<QAbstractButton>(about, "Command1");
     QCOMPARE(Accessible(exitButton).text(QAccessible::Name), QStringLiteral("Exit"));
     QVERIFY(Accessible(exitButton).text(QAccessible::Description).startsWith(u"Closes the About window"));
-    QTRY_VERIFY(Accessible(exitButton).state().focused);
+    WaitUntil([&] { return Accessible(exitButton).state().focused; });
+    QVERIFY(Accessible(exitButton).state().focused);
     QCOMPARE(Accessible(about).focusChild(), &Accessible(exitButton));
     exitButton.click();
     FinishDeletions();

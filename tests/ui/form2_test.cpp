@@ -106,10 +106,12 @@ class AboutWindowTest : public QObject {
 
   void activatingTheMainWindowActivatesItInstead() {
     Form2& about = OpenAbout(*form_);
-    QTRY_COMPARE(QApplication::activeWindow(), &about);
+    WaitUntil([&] { return QApplication::activeWindow() == &about; });
+    QCOMPARE(QApplication::activeWindow(), &about);
     // As a window manager may on a click on the disabled window's frame.
     form_->windowHandle()->requestActivate();
-    QTRY_COMPARE(QApplication::activeWindow(), &about);
+    WaitUntil([&] { return QApplication::activeWindow() == &about; });
+    QCOMPARE(QApplication::activeWindow(), &about);
     QCOMPARE(QApplication::focusWidget(), &Find(about, "Command1"));
   }
 
@@ -118,7 +120,8 @@ class AboutWindowTest : public QObject {
     Form2& about = OpenAbout(*form_);
     form_->setWindowState(Qt::WindowMinimized);
     about.setWindowState(Qt::WindowMinimized);
-    QTRY_VERIFY(!about.isMinimized());
+    WaitUntil([&] { return !about.isMinimized(); });
+    QVERIFY(!about.isMinimized());
     QVERIFY(!form_->isMinimized());
     QVERIFY(about.isVisible());
   }
@@ -134,8 +137,9 @@ class AboutWindowTest : public QObject {
     QCOMPARE(about.minimumSize(), kPlace.size());
     QCOMPARE(about.maximumSize(), kPlace.size());
     about.setWindowState(static_cast<Qt::WindowState>(state));
-    QTRY_COMPARE(about.windowState(), Qt::WindowNoState);
-    QTRY_COMPARE(about.geometry(), kPlace);
+    WaitUntil([&] { return about.windowState() == Qt::WindowNoState && about.geometry() == kPlace; });
+    QCOMPARE(about.windowState(), Qt::WindowNoState);
+    QCOMPARE(about.geometry(), kPlace);
   }
 
   void exitEnablesTheMainWindowThenCloses_data() {

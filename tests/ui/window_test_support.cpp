@@ -52,6 +52,11 @@ void CloseAllWindows(std::unique_ptr<Form1>& mainWindow) {
   FinishDeletions();
 }
 
+void WaitUntil(const std::function<bool()>& condition) {
+  // The caller's own check reports a timeout.
+  static_cast<void>(QTest::qWaitFor(condition));
+}
+
 QString FocusName(const QWidget& window) {
   const QWidget* focus = window.focusWidget();
   return focus == nullptr ? QStringLiteral("(none)") : focus->objectName();

@@ -32,6 +32,12 @@ Form2& OpenAbout(Form1& mainWindow);
 // Runs the deletions that closed windows left for the event loop.
 void FinishDeletions();
 
+// Runs events until the condition holds or five seconds pass; a QCOMPARE or
+// QVERIFY after it reports what was seen. Qt's QTRY_ macros would do, but Qt
+// 6.8's narrow a std::chrono count into an int inside the macro, which
+// -Wconversion rejects.
+void WaitUntil(const std::function<bool()>& condition);
+
 // Deletes every About window and the main window.
 void CloseAllWindows(std::unique_ptr<Form1>& mainWindow);
 
