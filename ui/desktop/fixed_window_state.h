@@ -10,12 +10,13 @@ namespace bankwright {
 // Keeps a window of fixed size (minimum = maximum) at its size and never
 // maximised or full screen, whatever a window manager does to it: some
 // maximise or enlarge a window against its size hints when a key or a pager
-// asks them to. Workaround for Qt 6.4.2: QXcbWindow::handleConfigureNotifyEvent
-// and QWidget take whatever geometry and state the window manager reports,
-// fixed size or not. It can go once a Qt window of fixed size, maximised by
-// `wmctrl -b add,maximized_vert,maximized_horz` under Openbox, keeps its
-// size without it (the desktop test's "refuses maximise" check). Belongs to
-// the window.
+// asks them to. Workaround for Qt 6.4.2 and 6.8.2:
+// QXcbWindow::handleConfigureNotifyEvent and QWidget take whatever geometry
+// and state the window manager reports, fixed size or not. It can go once a
+// Qt window of fixed size, asked by `wmctrl -b add,fullscreen`, keeps its
+// size without it under every window manager of the desktop test
+// (check_main_window_never_full_screen). Maximise alone is no sign: Qt 6.8
+// keeps the size there by itself under Openbox. Belongs to the window.
 class FixedWindowState final : public QObject {
  public:
   explicit FixedWindowState(QWidget& window);
