@@ -4,9 +4,29 @@
 #include <QWidget>
 #include <QWindow>
 
-#include "ui/desktop/x11_input.h"
-
 namespace bankwright {
+
+void HeldKeys::Opened(const KeyCodes& down) {
+  held_ = down;
+  released_.reset();
+}
+
+bool HeldKeys::Swallows(bool press, std::uint32_t code, std::uint64_t time) {
+  if (code >= held_.size() || !held_[code]) {
+    return false;
+  }
+  if (!press) {
+    releasedAt_[code] = time;
+    released_[code] = true;
+    return true;
+  }
+  if (released_[code] && releasedAt_[code] != time) {
+    held_[code] = false;
+    return false;
+  }
+  return true;
+}
+
 namespace {
 
 // Belongs to the window.
@@ -22,27 +42,19 @@ class HeldKeyFilter final : public QObject {
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override {
     if (watched == &window_ && event->type() == QEvent::Show) {
-      held_ = KeysDown();
+      keys_.Opened(KeysDown());
       return false;
     }
     if (event->type() != QEvent::KeyPress && event->type() != QEvent::KeyRelease) {
       return false;
     }
-    const quint32 code = static_cast<QKeyEvent*>(event)->nativeScanCode();
-    if (code >= held_.size() || !held_[code]) {
-      return false;
-    }
-    // The X server's repeats come as a release and a press, which Qt does not
-    // always mark as repeats; only the server knows whether the key is up.
-    if (event->type() == QEvent::KeyRelease && !KeysDown()[code]) {
-      held_[code] = false;
-    }
-    return true;
+    const auto* key = static_cast<QKeyEvent*>(event);
+    return keys_.Swallows(event->type() == QEvent::KeyPress, key->nativeScanCode(), key->timestamp());
   }
 
  private:
   QWidget& window_;
-  KeyCodes held_;  // down when the window last opened, not released since
+  HeldKeys keys_;
 };
 
 }  // namespace
