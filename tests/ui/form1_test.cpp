@@ -369,10 +369,12 @@ class MainWindowTest : public QObject {
         << QStringList{"\U0001F468\u200D\U0001F469\u200D\U0001F467\u200D\U0001F466"} << "" << 0 << "Option2";
     // The cluster shares its first UTF-16 unit with the emoji it replaces.
     const QString family = QStringLiteral("\U0001F468\u200D\U0001F469\u200D\U0001F467");
-    QTest::newRow("paste: over a selected emoji in Text1, a cluster that does not fit splits nothing")
-        << &Paste << "Text1" << emoji << 2 << true << QStringList{family} << "" << 1 << "Option2";
-    QTest::newRow("paste: over selected emoji in Text2, a cluster that does not fit splits nothing")
-        << &Paste << "Text2" << emoji + emoji + emoji << 6 << true << QStringList{family} << "" << 1 << "Option2";
+    // Nothing of it fits: the paste is refused, and the selection stays.
+    QTest::newRow("paste: over a selected emoji in Text1, a cluster that does not fit changes nothing")
+        << &Paste << "Text1" << emoji << 2 << true << QStringList{family} << emoji << 0 << "Option2";
+    QTest::newRow("paste: over selected emoji in Text2, a cluster that does not fit changes nothing")
+        << &Paste << "Text2" << emoji + emoji + emoji << 6 << true << QStringList{family} << emoji + emoji + emoji
+        << 0 << "Option2";
   }
   void insertionsStopAtTheLimit() {
     QFETCH(Insertion, insertion);

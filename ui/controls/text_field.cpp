@@ -1,6 +1,9 @@
 #include "ui/controls/text_field.h"
 
+#include <QClipboard>
 #include <QDragLeaveEvent>
+#include <QGuiApplication>
+#include <QKeyEvent>
 #include <QDropEvent>
 #include <QMimeData>
 #include <QMouseEvent>
@@ -73,7 +76,9 @@ class CharacterLimit final : public QValidator {
     const qsizetype end = room > 0 ? EndOfWholeGraphemes(text.first(cursor), start, room) : start;
     const qsizetype removed = keptBefore - start;
     cutEdit_.reset();
-    if (end > start || removed > 0) {
+    // Where nothing of the insertion fits, nothing changes: not even the
+    // selection it would have replaced goes.
+    if (end > start) {
       cutEdit_ = TextField::CutEdit{start, removed, text.sliced(start, end - start).toString()};
     }
     return Invalid;
@@ -92,6 +97,7 @@ TextField::TextField(QWidget* parent) : QLineEdit(parent) {
 }
 
 void TextField::LimitCharacters(int maxCharacters) {
+  maxCharacters_ = maxCharacters;
   setValidator(new CharacterLimit(maxCharacters, committedText_, cutEdit_, this));
 }
 
@@ -104,6 +110,29 @@ bool TextField::event(QEvent* event) {
     MakeCutEdit(*cut);
   }
   return handled;
+}
+
+bool TextField::NothingFits(const QString& insertion) const {
+  if (maxCharacters_ < 0 || insertion.isEmpty()) {
+    return false;
+  }
+  const qsizetype room = maxCharacters_ - CharacterCountOf(text()) + CharacterCountOf(selectedText());
+  return EndOfWholeGraphemes(insertion, 0, room) == 0;
+}
+
+void TextField::keyPressEvent(QKeyEvent* event) {
+  QString insertion;
+  if (event->matches(QKeySequence::Paste)) {
+    insertion = QGuiApplication::clipboard()->text();
+  } else if (!event->text().isEmpty() && event->text().front().isPrint() &&
+             !event->modifiers().testFlag(Qt::ControlModifier)) {
+    insertion = event->text();
+  }
+  if (!isReadOnly() && NothingFits(insertion)) {
+    event->accept();
+    return;
+  }
+  QLineEdit::keyPressEvent(event);
 }
 
 void TextField::MakeCutEdit(const CutEdit& cut) {

@@ -37,6 +37,10 @@ class TextField final : public QLineEdit {
 
  protected:
   bool event(QEvent* event) override;
+  // A key that would type or paste what does not fit at all is refused
+  // before QLineEdit makes the edit: a refused edit that QLineEdit made and
+  // took back would throw the redo history away.
+  void keyPressEvent(QKeyEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
   // The second press of a double click, which Qt reports in place of a press.
   void mouseDoubleClickEvent(QMouseEvent* event) override;
@@ -50,8 +54,10 @@ class TextField final : public QLineEdit {
   // Makes the part of a refused edit that fits, as an undo step of its own.
   void MakeCutEdit(const CutEdit& cut);
   [[nodiscard]] bool NothingOfDropFits(const QDropEvent& event);
+  [[nodiscard]] bool NothingFits(const QString& insertion) const;
   void RefuseDrop(QDropEvent& event);
 
+  int maxCharacters_ = -1;  // none
   QString committedText_;  // the text before the edit being validated
   std::optional<CutEdit> cutEdit_;
   bool pressedInside_ = false;
