@@ -31,25 +31,6 @@ qsizetype EndOfWholeGraphemes(QStringView text, qsizetype start, qsizetype chara
   return end;
 }
 
-bool IsGraphemeBoundary(QStringView text, qsizetype position) {
-  QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, text);
-  finder.setPosition(position);
-  return finder.isAtBoundary();
-}
-
-// How much the two begin with alike, in whole characters as the user sees
-// them: "😀" and "👨‍👩‍👧" share a first UTF-16 unit, but nothing whole.
-qsizetype CommonPrefixLength(QStringView first, QStringView second) {
-  qsizetype length = 0;
-  while (length < first.size() && length < second.size() && first[length] == second[length]) {
-    ++length;
-  }
-  while (length > 0 && !(IsGraphemeBoundary(first, length) && IsGraphemeBoundary(second, length))) {
-    --length;
-  }
-  return length;
-}
-
 // Every edit of a line edit passes its validator, whatever made it: a key, a
 // paste, a drop or an input method. QLineEdit::setMaxLength would count UTF-16
 // units and could keep half an emoji. An edit that does not fit is refused,
@@ -57,29 +38,39 @@ qsizetype CommonPrefixLength(QStringView first, QStringView second) {
 // field to make as an edit of its own.
 class CharacterLimit final : public QValidator {
  public:
-  CharacterLimit(int maxCharacters, const QString& committedText, std::optional<TextField::CutEdit>& cutEdit,
-                 QObject* parent)
-      : QValidator(parent), maxCharacters_(maxCharacters), committedText_(committedText), cutEdit_(cutEdit) {}
+  CharacterLimit(int maxCharacters, const QString& committedText, const TextField::EditPlace& place,
+                 std::optional<TextField::CutEdit>& cutEdit, QObject* parent)
+      : QValidator(parent),
+        maxCharacters_(maxCharacters),
+        committedText_(committedText),
+        place_(place),
+        cutEdit_(cutEdit) {}
 
-  State validate(QString& input, int& cursor) const override {
+  State validate(QString& input, int& /*cursor*/) const override {
     if (CharacterCountOf(input) <= maxCharacters_) {
       return Acceptable;
     }
-    // The edit has just put its text before the cursor, in place of what it
-    // removed; what follows the cursor was there before.
+    // The edit replaced `removed` units at `start` of the committed text
+    // with what now stands there; anything else is none of the user's
+    // insertions, and nothing of it is made.
+    cutEdit_.reset();
     const QStringView text(input);
     const QStringView committed(committedText_);
-    const QStringView after = text.sliced(cursor);
-    const qsizetype keptBefore = std::max<qsizetype>(committed.size() - after.size(), 0);
-    const qsizetype start = CommonPrefixLength(text.first(cursor), committed.first(keptBefore));
-    const qsizetype room = maxCharacters_ - CharacterCountOf(after) - CharacterCountOf(text.first(start));
-    const qsizetype end = room > 0 ? EndOfWholeGraphemes(text.first(cursor), start, room) : start;
-    const qsizetype removed = keptBefore - start;
-    cutEdit_.reset();
+    const qsizetype start = place_.start;
+    const qsizetype removed = place_.removed;
+    const qsizetype inserted = text.size() - (committed.size() - removed);
+    if (start < 0 || removed < 0 || start + removed > committed.size() || inserted <= 0 ||
+        text.first(start) != committed.first(start) ||
+        text.sliced(start + inserted) != committed.sliced(start + removed)) {
+      return Invalid;
+    }
+    const qsizetype room = maxCharacters_ - CharacterCountOf(committed) +
+                           CharacterCountOf(committed.sliced(start, removed));
+    const QStringView insertion = text.sliced(start, inserted);
     // Where nothing of the insertion fits, nothing changes: not even the
     // selection it would have replaced goes.
-    if (end > start) {
-      cutEdit_ = TextField::CutEdit{start, removed, text.sliced(start, end - start).toString()};
+    if (const qsizetype end = room > 0 ? EndOfWholeGraphemes(insertion, 0, room) : 0; end > 0) {
+      cutEdit_ = TextField::CutEdit{start, removed, insertion.first(end).toString()};
     }
     return Invalid;
   }
@@ -87,6 +78,7 @@ class CharacterLimit final : public QValidator {
  private:
   int maxCharacters_;
   const QString& committedText_;
+  const TextField::EditPlace& place_;
   std::optional<TextField::CutEdit>& cutEdit_;
 };
 
@@ -98,12 +90,16 @@ TextField::TextField(QWidget* parent) : QLineEdit(parent) {
 
 void TextField::LimitCharacters(int maxCharacters) {
   maxCharacters_ = maxCharacters;
-  setValidator(new CharacterLimit(maxCharacters, committedText_, cutEdit_, this));
+  setValidator(new CharacterLimit(maxCharacters, committedText_, editPlace_, cutEdit_, this));
 }
 
 qsizetype TextField::CharacterCount() const { return CharacterCountOf(text()); }
 
 bool TextField::event(QEvent* event) {
+  // An edit that an event makes replaces the selection, or inserts at the
+  // caret; a drop says where it lands itself.
+  editPlace_ = hasSelectedText() ? EditPlace{selectionStart(), selectedText().size()}
+                                 : EditPlace{cursorPosition(), 0};
   const bool handled = QLineEdit::event(event);
   // Whatever edit the event made was refused by now if it did not fit.
   if (std::optional<CutEdit> cut = std::exchange(cutEdit_, std::nullopt)) {
@@ -112,27 +108,61 @@ bool TextField::event(QEvent* event) {
   return handled;
 }
 
-bool TextField::NothingFits(const QString& insertion) const {
-  if (maxCharacters_ < 0 || insertion.isEmpty()) {
-    return false;
+std::optional<QString> TextField::CutToFit(const QString& insertion) const {
+  if (maxCharacters_ < 0 || isReadOnly()) {
+    return std::nullopt;
   }
   const qsizetype room = maxCharacters_ - CharacterCountOf(text()) + CharacterCountOf(selectedText());
-  return EndOfWholeGraphemes(insertion, 0, room) == 0;
+  const qsizetype end = room > 0 ? EndOfWholeGraphemes(insertion, 0, room) : 0;
+  if (end == insertion.size()) {
+    return std::nullopt;
+  }
+  return insertion.first(end);
 }
 
 void TextField::keyPressEvent(QKeyEvent* event) {
+  // What the key would insert: the clipboard for a paste, else its text if
+  // printable, judged by code point (an emoji's first UTF-16 unit is not).
+  const bool paste = event->matches(QKeySequence::Paste);
   QString insertion;
-  if (event->matches(QKeySequence::Paste)) {
+  if (paste) {
     insertion = QGuiApplication::clipboard()->text();
-  } else if (!event->text().isEmpty() && event->text().front().isPrint() &&
+  } else if (!event->text().isEmpty() && QChar::isPrint(event->text().toUcs4().front()) &&
              !event->modifiers().testFlag(Qt::ControlModifier)) {
     insertion = event->text();
   }
-  if (!isReadOnly() && NothingFits(insertion)) {
-    event->accept();
+  const std::optional<QString> cut = CutToFit(insertion);
+  if (!cut) {
+    QLineEdit::keyPressEvent(event);
     return;
   }
-  QLineEdit::keyPressEvent(event);
+  event->accept();
+  if (cut->isEmpty()) {
+    return;  // refused: nothing changes, the undo history neither
+  }
+  if (paste) {
+    // A paste is an undo step of its own, as QLineEdit makes it.
+    MakeCutEdit(CutEdit{hasSelectedText() ? selectionStart() : cursorPosition(), selectedText().size(), *cut});
+    BeginUndoStep();
+  } else {
+    insert(*cut);  // with the typing before it, as typed text is
+  }
+}
+
+void TextField::BeginUndoStep() {
+  // QWidgetLineControl begins an undo step with the next edit once the caret
+  // has moved, or once the field was cleared: moved off and back, the caret
+  // stays where it was, and clearing an empty field changes nothing.
+  if (hasSelectedText()) {
+    return;  // replacing the selection begins one anyway
+  }
+  if (text().isEmpty()) {
+    clear();
+    return;
+  }
+  const int caret = cursorPosition();
+  setCursorPosition(caret == 0 ? 1 : 0);
+  setCursorPosition(caret);
 }
 
 void TextField::MakeCutEdit(const CutEdit& cut) {
@@ -142,16 +172,13 @@ void TextField::MakeCutEdit(const CutEdit& cut) {
     setSelection(start, static_cast<int>(cut.removed));
   } else {
     // Workaround for Qt 6.4.2: QWidgetLineControl begins an undo step when
-    // the caret moves (moveCursor) or a paste begins, and the refused edit
+    // the caret moves (moveCursor) or a paste begins, and a refused edit
     // took the paste's beginning away with it; this edit may come while the
     // paste is still running (from the input method query its update sends),
-    // and would be undone together with the typing before it. A caret moved
-    // off and back begins the step. It can go once aCutPasteIsOneUndoableEdit
-    // passes without it.
-    if (!text().isEmpty()) {
-      setCursorPosition(start == 0 ? 1 : 0);
-    }
+    // and would be undone together with the typing before it. It can go once
+    // aCutPasteIsOneUndoableEdit passes without it.
     setCursorPosition(start);
+    BeginUndoStep();
   }
   insert(cut.text);
 }
@@ -183,6 +210,7 @@ bool TextField::NothingOfDropFits(const QDropEvent& event) {
   QString dropped = text();
   dropped.insert(position, insertion);
   int cursor = position + static_cast<int>(insertion.size());
+  editPlace_ = EditPlace{position, 0};
   const bool refused = validator() != nullptr && !isReadOnly() &&
                        validator()->validate(dropped, cursor) == QValidator::Invalid;
   return refused && !std::exchange(cutEdit_, std::nullopt);

@@ -20,6 +20,12 @@ class TextField final : public QLineEdit {
     QString text;
   };
 
+  // Where the edit being made began: `removed` code units from `start`.
+  struct EditPlace {
+    qsizetype start = 0;
+    qsizetype removed = 0;
+  };
+
   explicit TextField(QWidget* parent);
 
   // Typing, pasting and dropping stop at this many characters. An insertion
@@ -37,9 +43,10 @@ class TextField final : public QLineEdit {
 
  protected:
   bool event(QEvent* event) override;
-  // A key that would type or paste what does not fit at all is refused
-  // before QLineEdit makes the edit: a refused edit that QLineEdit made and
-  // took back would throw the redo history away.
+  // A key that would type or paste more than fits makes the part that fits
+  // itself, or nothing, before QLineEdit makes the whole edit: an edit that
+  // QLineEdit made and took back would throw the redo history away and join
+  // undo steps.
   void keyPressEvent(QKeyEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
   // The second press of a double click, which Qt reports in place of a press.
@@ -54,11 +61,14 @@ class TextField final : public QLineEdit {
   // Makes the part of a refused edit that fits, as an undo step of its own.
   void MakeCutEdit(const CutEdit& cut);
   [[nodiscard]] bool NothingOfDropFits(const QDropEvent& event);
-  [[nodiscard]] bool NothingFits(const QString& insertion) const;
+  // The whole graphemes of the insertion that fit, where not all of it does.
+  [[nodiscard]] std::optional<QString> CutToFit(const QString& insertion) const;
+  void BeginUndoStep();
   void RefuseDrop(QDropEvent& event);
 
   int maxCharacters_ = -1;  // none
   QString committedText_;  // the text before the edit being validated
+  EditPlace editPlace_;
   std::optional<CutEdit> cutEdit_;
   bool pressedInside_ = false;
 };

@@ -11,6 +11,7 @@
 #include <QFile>
 #include <QElapsedTimer>
 #include <QTest>
+#include <cstdio>
 #include <random>
 
 #include "model/generator.h"
@@ -71,6 +72,8 @@ class ModelTest : public QObject {
                               ? qEnvironmentVariableIntValue("BANKWRIGHT_MODEL_SECONDS") * 1000LL
                               : 40'000;
     for (const std::uint64_t seed : seeds) {
+      std::printf("seed %llu\n", static_cast<unsigned long long>(seed));
+      std::fflush(stdout);
       Generator generator(seed);
       QElapsedTimer clock;
       clock.start();
@@ -96,8 +99,8 @@ class ModelTest : public QObject {
                                .arg(Report(shortest), saved)));
         }
       }
-      qInfo("seed %llu: %d sequences, %zu actions, all as the model says", static_cast<unsigned long long>(seed),
-            sequences, actions);
+      std::printf("seed %llu: %d sequences, %zu actions, all as the model says\n",
+                  static_cast<unsigned long long>(seed), sequences, actions);
     }
   }
 

@@ -149,6 +149,8 @@ void WindowModel::PressKey(const KeyStroke& stroke) {
   if (const int field = FieldIndex(focus_); field >= 0) {
     if (name == QLatin1String("Ctrl+V") || name == QLatin1String("Shift+Insert")) {
       Paste(field, stroke);
+    } else if (stroke.key == Qt::Key_Space && Fitting(field, QStringLiteral(" ")).isEmpty()) {
+      return;  // the one key here that types: refused when the field is full
     } else {
       EditField(field, [&](QLineEdit& twin) { QTest::keyClick(&twin, stroke.key, stroke.modifiers); });
     }
@@ -158,7 +160,8 @@ void WindowModel::PressKey(const KeyStroke& stroke) {
   const bool previous = stroke.key == Qt::Key_Up || stroke.key == Qt::Key_Left;
   const bool next = stroke.key == Qt::Key_Down || stroke.key == Qt::Key_Right;
   if (kOptions.contains(focus_)) {
-    if (previous || next) {
+    // The group takes plain arrows only.
+    if ((previous || next) && stroke.modifiers == Qt::NoModifier) {
       const auto index = (kOptions.indexOf(focus_) + (next ? 1 : kOptions.size() - 1)) % kOptions.size();
       MoveFocus(kOptions[index], Qt::OtherFocusReason);
       ChooseOption(kOptions[index]);
