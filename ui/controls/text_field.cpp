@@ -141,8 +141,11 @@ void TextField::keyPressEvent(QKeyEvent* event) {
     return;  // refused: nothing changes, the undo history neither
   }
   if (paste) {
-    // A paste is an undo step of its own, as QLineEdit makes it.
-    MakeCutEdit(CutEdit{hasSelectedText() ? selectionStart() : cursorPosition(), selectedText().size(), *cut});
+    // A paste is an undo step of its own, as QLineEdit makes it; the
+    // selection it replaces is left as the user made it, which way round
+    // included, for an undo to give back.
+    BeginUndoStep();
+    insert(*cut);
     BeginUndoStep();
   } else {
     insert(*cut);  // with the typing before it, as typed text is

@@ -54,12 +54,13 @@ QString Generator::Text(int longest) {
 
 Action Generator::Next(const WindowModel& model) {
   if (model.Box()) {
-    switch (Between(0, 5)) {
+    switch (Between(0, 6)) {
       case 0: return Key("Return");
       case 1: return Key("Escape");
       case 2: return Key("Space");
       case 3: return {Action::Kind::Click, QStringLiteral("Box.OK")};
-      case 4: return Key("Tab");
+      case 4: return {Action::Kind::Click, QStringLiteral("Box.close")};
+      case 5: return Key("Tab");
       default: return {Action::Kind::Type, Character()};
     }
   }

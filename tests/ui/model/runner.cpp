@@ -91,6 +91,14 @@ void Perform(Form1& mainWindow, const Action& action) {
     }
     case Action::Kind::Click:
     case Action::Kind::DoubleClick: {
+      // The close button of the box's title bar, which the window manager
+      // draws: it asks the box to close.
+      if (action.argument == QLatin1String("Box.close")) {
+        for (QMessageBox* box : VisibleBoxes()) {
+          box->close();
+        }
+        return;
+      }
       QWidget* target = Target(mainWindow, action.argument);
       if (target == nullptr) {
         return;

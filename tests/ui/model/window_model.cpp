@@ -182,7 +182,7 @@ void WindowModel::PressKey(const KeyStroke& stroke) {
 
 void WindowModel::ClickControl(const QString& name) {
   if (box_) {
-    if (name == QLatin1String("Box.OK")) {
+    if (name == QLatin1String("Box.OK") || name == QLatin1String("Box.close")) {
       CloseBox();
     }
     return;
