@@ -96,11 +96,32 @@ void TextField::LimitCharacters(int maxCharacters) {
 qsizetype TextField::CharacterCount() const { return CharacterCountOf(text()); }
 
 bool TextField::event(QEvent* event) {
+  // Workaround for Qt 6.4.2: a redo can leave the caret past the end of the
+  // text, and an insertion there pads the gap with blanks, or the cut edit
+  // goes past the limit. The caret is put back at the end before an event
+  // that may edit. It can go once the model test's case
+  // an-edit-after-redo-adds-no-blank passes without it.
+  switch (event->type()) {
+    case QEvent::KeyPress:
+    case QEvent::InputMethod:
+    case QEvent::Drop:
+    case QEvent::MouseButtonRelease:
+    case QEvent::ContextMenu:
+      if (cursorPosition() > text().size()) {
+        setCursorPosition(static_cast<int>(text().size()));
+      }
+      break;
+    default:
+      break;
+  }
   // An edit that an event makes replaces the selection, or inserts at the
   // caret; a drop says where it lands itself.
   editPlace_ = hasSelectedText() ? EditPlace{selectionStart(), selectedText().size()}
                                  : EditPlace{cursorPosition(), 0};
   const bool handled = QLineEdit::event(event);
+  if (cursorPosition() > text().size()) {
+    setCursorPosition(static_cast<int>(text().size()));
+  }
   // Whatever edit the event made was refused by now if it did not fit.
   if (std::optional<CutEdit> cut = std::exchange(cutEdit_, std::nullopt)) {
     MakeCutEdit(*cut);
@@ -121,6 +142,17 @@ std::optional<QString> TextField::CutToFit(const QString& insertion) const {
 }
 
 void TextField::keyPressEvent(QKeyEvent* event) {
+  if (event->matches(QKeySequence::Undo) || event->matches(QKeySequence::Redo)) {
+    QLineEdit::keyPressEvent(event);
+    // Workaround for Qt 6.4.2: after a redo of a typed-over selection,
+    // QWidgetLineControl's undo can replay to a text longer than any the
+    // field held. Such a step is taken back. It can go once the model test's
+    // case an-edit-after-redo-stays-within-the-limit passes without it.
+    if (maxCharacters_ >= 0 && CharacterCount() > maxCharacters_) {
+      event->matches(QKeySequence::Undo) ? redo() : undo();
+    }
+    return;
+  }
   // What the key would insert: the clipboard for a paste, else its text if
   // printable, judged by code point (an emoji's first UTF-16 unit is not).
   const bool paste = event->matches(QKeySequence::Paste);

@@ -144,7 +144,10 @@ QString Disagreement(Form1& mainWindow, const WindowModel& model) {
       found << QStringLiteral("Text%1 holds a lone surrogate").arg(field + 1);
     }
     if (CharacterCountOf(text) > WindowModel::Limit(field)) {
-      found << QStringLiteral("Text%1 holds more than %2 characters").arg(field + 1).arg(WindowModel::Limit(field));
+      found << QStringLiteral("Text%1 holds \"%2\", more than %3 characters")
+                   .arg(field + 1)
+                   .arg(text)
+                   .arg(WindowModel::Limit(field));
     }
   }
   if (texts != model.Texts()) {

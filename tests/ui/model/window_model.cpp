@@ -152,7 +152,14 @@ void WindowModel::PressKey(const KeyStroke& stroke) {
     } else if (stroke.key == Qt::Key_Space && Fitting(field, QStringLiteral(" ")).isEmpty()) {
       return;  // the one key here that types: refused when the field is full
     } else {
-      EditField(field, [&](QLineEdit& twin) { QTest::keyClick(&twin, stroke.key, stroke.modifiers); });
+      EditField(field, [&](QLineEdit& twin) {
+        QTest::keyClick(&twin, stroke.key, stroke.modifiers);
+        // Qt's undo can replay to a text longer than the field ever held;
+        // such a step does not count.
+        if (CharacterCount(twin.text()) > Limit(field)) {
+          name == QLatin1String("Ctrl+Z") ? twin.redo() : twin.undo();
+        }
+      });
     }
     return;
   }
@@ -254,8 +261,14 @@ void WindowModel::Paste(int field, const KeyStroke& stroke) {
 }
 
 void WindowModel::EditField(int field, const std::function<void(QLineEdit&)>& edit) {
+  QLineEdit& twin = *twins_.at(static_cast<std::size_t>(field));
+  // Qt's redo can leave the caret past the end, and a plain field would pad
+  // the gap with blanks: no edit inserts what was not typed or pasted.
+  if (twin.cursorPosition() > twin.text().size()) {
+    twin.setCursorPosition(static_cast<int>(twin.text().size()));
+  }
   changed_ = false;
-  edit(*twins_.at(static_cast<std::size_t>(field)));
+  edit(twin);
   AfterChange(field);
 }
 
