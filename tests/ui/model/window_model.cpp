@@ -218,6 +218,9 @@ void WindowModel::ClickControl(const QString& name) {
 void WindowModel::ClickField(int field, int at, bool twice) {
   QLineEdit& twin = *twins_.at(static_cast<std::size_t>(field));
   const QPoint point = FieldPoint(twin, at);
+  // QLineEdit scrolls a text wider than itself as it paints; the field has
+  // been painted by now, the hidden twin is painted here.
+  static_cast<void>(twin.grab());
   const auto clickRule = [this, field] {
     const int bank = field & ~1;
     const QString& bankText = twins_.at(static_cast<std::size_t>(bank))->text();
