@@ -25,16 +25,6 @@ std::unique_ptr<Form1> ShowMainWindow() {
   return mainWindow;
 }
 
-QList<Form2*> OpenAboutWindows() {
-  QList<Form2*> windows;
-  for (QWidget* window : QApplication::topLevelWidgets()) {
-    if (auto* about = qobject_cast<Form2*>(window); about != nullptr && about->isVisible()) {
-      windows << about;
-    }
-  }
-  return windows;
-}
-
 Form2& OpenAbout(Form1& mainWindow) {
   ClickWithMouse(Find(mainWindow, "Command4"));
   const QList<Form2*> windows = OpenAboutWindows();

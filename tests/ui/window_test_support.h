@@ -4,6 +4,7 @@
 // clicking as a user does, and catching the modal error box.
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QImage>
 #include <QList>
 #include <QMessageBox>
@@ -24,7 +25,19 @@ namespace bankwright::test {
 // Sets the application up as the program does, the first time.
 [[nodiscard]] std::unique_ptr<Form1> ShowMainWindow();
 
-[[nodiscard]] QList<Form2*> OpenAboutWindows();
+// The shown top-level windows of the class, About windows or boxes.
+template <typename Window>
+[[nodiscard]] QList<Window*> VisibleWindows() {
+  QList<Window*> windows;
+  for (QWidget* window : QApplication::topLevelWidgets()) {
+    if (auto* kind = qobject_cast<Window*>(window); kind != nullptr && kind->isVisible()) {
+      windows << kind;
+    }
+  }
+  return windows;
+}
+
+[[nodiscard]] inline QList<Form2*> OpenAboutWindows() { return VisibleWindows<Form2>(); }
 
 // Clicks "About"; the test stops at once unless that opens one About window.
 Form2& OpenAbout(Form1& mainWindow);

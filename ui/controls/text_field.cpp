@@ -69,7 +69,7 @@ class CharacterLimit final : public QValidator {
     const QStringView insertion = text.sliced(start, inserted);
     // Where nothing of the insertion fits, nothing changes: not even the
     // selection it would have replaced goes.
-    if (const qsizetype end = room > 0 ? EndOfWholeGraphemes(insertion, 0, room) : 0; end > 0) {
+    if (const qsizetype end = EndOfWholeGraphemes(insertion, 0, room); end > 0) {
       cutEdit_ = TextField::CutEdit{start, removed, insertion.first(end).toString()};
     }
     return Invalid;
@@ -96,29 +96,15 @@ void TextField::LimitCharacters(int maxCharacters) {
 qsizetype TextField::CharacterCount() const { return CharacterCountOf(text()); }
 
 bool TextField::event(QEvent* event) {
-  // Workaround for Qt 6.4.2: a redo can leave the caret past the end of the
-  // text, and an insertion there pads the gap with blanks, or the cut edit
-  // goes past the limit. The caret is put back at the end before an event
-  // that may edit. It can go once the model test's case
-  // an-edit-after-redo-adds-no-blank passes without it.
-  switch (event->type()) {
-    case QEvent::KeyPress:
-    case QEvent::InputMethod:
-    case QEvent::Drop:
-    case QEvent::MouseButtonRelease:
-    case QEvent::ContextMenu:
-      if (cursorPosition() > text().size()) {
-        setCursorPosition(static_cast<int>(text().size()));
-      }
-      break;
-    default:
-      break;
-  }
   // An edit that an event makes replaces the selection, or inserts at the
   // caret; a drop says where it lands itself.
   editPlace_ = hasSelectedText() ? EditPlace{selectionStart(), selectedText().size()}
                                  : EditPlace{cursorPosition(), 0};
   const bool handled = QLineEdit::event(event);
+  // Workaround for Qt 6.4.2: a redo can leave the caret past the end of the
+  // text, where an insertion pads the gap with blanks or the cut edit goes
+  // past the limit; the caret is put back at the end of it. It can go once
+  // the model test's case an-edit-after-redo-adds-no-blank passes without it.
   if (cursorPosition() > text().size()) {
     setCursorPosition(static_cast<int>(text().size()));
   }
@@ -134,7 +120,7 @@ std::optional<QString> TextField::CutToFit(const QString& insertion) const {
     return std::nullopt;
   }
   const qsizetype room = maxCharacters_ - CharacterCountOf(text()) + CharacterCountOf(selectedText());
-  const qsizetype end = room > 0 ? EndOfWholeGraphemes(insertion, 0, room) : 0;
+  const qsizetype end = EndOfWholeGraphemes(insertion, 0, room);
   if (end == insertion.size()) {
     return std::nullopt;
   }

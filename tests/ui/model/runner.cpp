@@ -26,15 +26,7 @@ constexpr qint64 kSettleMilliseconds = 5000;
 // then.
 constexpr int kQuietPasses = 3;
 
-QList<QMessageBox*> VisibleBoxes() {
-  QList<QMessageBox*> boxes;
-  for (QWidget* window : QApplication::topLevelWidgets()) {
-    if (auto* box = qobject_cast<QMessageBox*>(window); box != nullptr && box->isVisible()) {
-      boxes << box;
-    }
-  }
-  return boxes;
-}
+QList<QMessageBox*> VisibleBoxes() { return test::VisibleWindows<QMessageBox>(); }
 
 QString FocusName() {
   const QWidget* focus = QApplication::focusWidget();
