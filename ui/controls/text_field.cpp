@@ -1,10 +1,13 @@
 #include "ui/controls/text_field.h"
 
 #include <QClipboard>
+#include <QContextMenuEvent>
+#include <QDragEnterEvent>
 #include <QDragLeaveEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QDropEvent>
+#include <QMenu>
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QTextBoundaryFinder>
@@ -97,17 +100,11 @@ qsizetype TextField::CharacterCount() const { return CharacterCountOf(text()); }
 
 bool TextField::event(QEvent* event) {
   // An edit that an event makes replaces the selection, or inserts at the
-  // caret; a drop says where it lands itself.
+  // caret.
   editPlace_ = hasSelectedText() ? EditPlace{selectionStart(), selectedText().size()}
                                  : EditPlace{cursorPosition(), 0};
   const bool handled = QLineEdit::event(event);
-  // Workaround for Qt 6.4.2: a redo can leave the caret past the end of the
-  // text, where an insertion pads the gap with blanks or the cut edit goes
-  // past the limit; the caret is put back at the end of it. It can go once
-  // the model test's case an-edit-after-redo-adds-no-blank passes without it.
-  if (cursorPosition() > text().size()) {
-    setCursorPosition(static_cast<int>(text().size()));
-  }
+  KeepCaretInText();
   // Whatever edit the event made was refused by now if it did not fit.
   if (std::optional<CutEdit> cut = std::exchange(cutEdit_, std::nullopt)) {
     MakeCutEdit(*cut);
@@ -115,11 +112,12 @@ bool TextField::event(QEvent* event) {
   return handled;
 }
 
-std::optional<QString> TextField::CutToFit(const QString& insertion) const {
+std::optional<QString> TextField::CutToFit(const QString& insertion, bool replacesSelection) const {
   if (maxCharacters_ < 0 || isReadOnly()) {
     return std::nullopt;
   }
-  const qsizetype room = maxCharacters_ - CharacterCountOf(text()) + CharacterCountOf(selectedText());
+  const qsizetype room =
+      maxCharacters_ - CharacterCountOf(text()) + (replacesSelection ? CharacterCountOf(selectedText()) : 0);
   const qsizetype end = EndOfWholeGraphemes(insertion, 0, room);
   if (end == insertion.size()) {
     return std::nullopt;
@@ -127,26 +125,69 @@ std::optional<QString> TextField::CutToFit(const QString& insertion) const {
   return insertion.first(end);
 }
 
+void TextField::KeepCaretInText() {
+  // Workaround for Qt 6.4.2: a redo can leave the caret past the end of the
+  // text, where an insertion pads the gap with blanks or the cut edit goes
+  // past the limit; the caret is put back at the end of it. It can go once
+  // the model test's case an-edit-after-redo-adds-no-blank passes without it.
+  if (cursorPosition() > text().size()) {
+    setCursorPosition(static_cast<int>(text().size()));
+  }
+  // Workaround for Qt 6.4.2: the redo of a deleted selection leaves a
+  // selection of a length but no start, which the next insertion removes
+  // from inside a character, half an emoji included; it is dropped. It can
+  // go once the model test's case a-redo-of-a-deleted-selection-splits-no-
+  // character passes without it.
+  if (selectionLength() > 0 && selectionStart() < 0) {
+    setCursorPosition(cursorPosition());
+  }
+}
+
+void TextField::TakeBackOverLimit(bool undone) {
+  // Workaround for Qt 6.4.2: after a redo of a typed-over selection,
+  // QWidgetLineControl's undo can replay to a text longer than any the
+  // field held. Such a step is taken back. It can go once the model test's
+  // case an-edit-after-redo-stays-within-the-limit passes without it.
+  if (maxCharacters_ >= 0 && CharacterCount() > maxCharacters_) {
+    undone ? redo() : undo();
+  }
+}
+
+bool TextField::PasteWhatFits() {
+  const std::optional<QString> cut = CutToFit(QGuiApplication::clipboard()->text());
+  if (!cut) {
+    return false;
+  }
+  if (!cut->isEmpty()) {
+    // A paste is an undo step of its own, as QLineEdit makes it; the
+    // selection it replaces is left as the user made it, which way round
+    // included, for an undo to give back.
+    BeginUndoStep();
+    insert(*cut);
+    BeginUndoStep();
+  }
+  return true;  // a paste that nothing of fits changes nothing, the undo history neither
+}
+
 void TextField::keyPressEvent(QKeyEvent* event) {
   if (event->matches(QKeySequence::Undo) || event->matches(QKeySequence::Redo)) {
     QLineEdit::keyPressEvent(event);
-    // Workaround for Qt 6.4.2: after a redo of a typed-over selection,
-    // QWidgetLineControl's undo can replay to a text longer than any the
-    // field held. Such a step is taken back. It can go once the model test's
-    // case an-edit-after-redo-stays-within-the-limit passes without it.
-    if (maxCharacters_ >= 0 && CharacterCount() > maxCharacters_) {
-      event->matches(QKeySequence::Undo) ? redo() : undo();
+    TakeBackOverLimit(event->matches(QKeySequence::Undo));
+    return;
+  }
+  if (event->matches(QKeySequence::Paste)) {
+    if (PasteWhatFits()) {
+      event->accept();
+    } else {
+      QLineEdit::keyPressEvent(event);
     }
     return;
   }
-  // What the key would insert: the clipboard for a paste, else its text if
-  // printable, judged by code point (an emoji's first UTF-16 unit is not).
-  const bool paste = event->matches(QKeySequence::Paste);
+  // What the key would type, if printable, judged by code point (an emoji's
+  // first UTF-16 unit is not).
   QString insertion;
-  if (paste) {
-    insertion = QGuiApplication::clipboard()->text();
-  } else if (!event->text().isEmpty() && QChar::isPrint(event->text().toUcs4().front()) &&
-             !event->modifiers().testFlag(Qt::ControlModifier)) {
+  if (!event->text().isEmpty() && QChar::isPrint(event->text().toUcs4().front()) &&
+      !event->modifiers().testFlag(Qt::ControlModifier)) {
     insertion = event->text();
   }
   const std::optional<QString> cut = CutToFit(insertion);
@@ -155,19 +196,36 @@ void TextField::keyPressEvent(QKeyEvent* event) {
     return;
   }
   event->accept();
-  if (cut->isEmpty()) {
-    return;  // refused: nothing changes, the undo history neither
-  }
-  if (paste) {
-    // A paste is an undo step of its own, as QLineEdit makes it; the
-    // selection it replaces is left as the user made it, which way round
-    // included, for an undo to give back.
-    BeginUndoStep();
-    insert(*cut);
-    BeginUndoStep();
-  } else {
+  if (!cut->isEmpty()) {
     insert(*cut);  // with the typing before it, as typed text is
   }
+}
+
+void TextField::contextMenuEvent(QContextMenuEvent* event) {
+  QMenu* menu = createStandardContextMenu();
+  // The menu's Undo, Redo and Paste do what their keys do. QLineEdit names
+  // its entries only by their translated texts, but connects each to its
+  // slot by name: a connection that can be taken away is the entry's.
+  for (QAction* entry : menu->actions()) {
+    if (disconnect(entry, SIGNAL(triggered()), this, SLOT(paste()))) {
+      connect(entry, &QAction::triggered, this, [this] {
+        if (!PasteWhatFits()) {
+          paste();
+        }
+      });
+    }
+    for (const bool undoes : {true, false}) {
+      if (disconnect(entry, SIGNAL(triggered()), this, undoes ? SLOT(undo()) : SLOT(redo()))) {
+        connect(entry, &QAction::triggered, this, [this, undoes] {
+          undoes ? undo() : redo();
+          KeepCaretInText();
+          TakeBackOverLimit(undoes);
+        });
+      }
+    }
+  }
+  menu->setAttribute(Qt::WA_DeleteOnClose);
+  menu->popup(event->globalPos());
 }
 
 void TextField::BeginUndoStep() {
@@ -224,24 +282,26 @@ void TextField::mouseReleaseEvent(QMouseEvent* event) {
   }
 }
 
-bool TextField::NothingOfDropFits(const QDropEvent& event) {
-  // The edit the drop would make, tried on a copy.
-  const QString insertion = event.mimeData()->text();
-  const int position = cursorPositionAt(event.position().toPoint());
-  QString dropped = text();
-  dropped.insert(position, insertion);
-  int cursor = position + static_cast<int>(insertion.size());
-  editPlace_ = EditPlace{position, 0};
-  const bool refused = validator() != nullptr && !isReadOnly() &&
-                       validator()->validate(dropped, cursor) == QValidator::Invalid;
-  return refused && !std::exchange(cutEdit_, std::nullopt);
-}
-
 void TextField::RefuseDrop(QDropEvent& event) {
   event.ignore();
   // As if the drag had left: no drop caret.
   QDragLeaveEvent leave;
   QLineEdit::dragLeaveEvent(&leave);
+}
+
+bool TextField::NothingOfDropFits(const QDropEvent& event) const {
+  const std::optional<QString> cut = CutToFit(event.mimeData()->text(), false);
+  return cut && cut->isEmpty();
+}
+
+// QLineEdit's drag enter moves the caret as a drag move does, but not
+// through dragMoveEvent.
+void TextField::dragEnterEvent(QDragEnterEvent* event) {
+  if (NothingOfDropFits(*event)) {
+    RefuseDrop(*event);
+  } else {
+    QLineEdit::dragEnterEvent(event);
+  }
 }
 
 void TextField::dragMoveEvent(QDragMoveEvent* event) {
@@ -255,9 +315,21 @@ void TextField::dragMoveEvent(QDragMoveEvent* event) {
 void TextField::dropEvent(QDropEvent* event) {
   if (NothingOfDropFits(*event)) {
     RefuseDrop(*event);
-  } else {
-    QLineEdit::dropEvent(event);
+    return;
   }
+  const std::optional<QString> cut = CutToFit(event->mimeData()->text(), false);
+  if (!cut) {
+    QLineEdit::dropEvent(event);
+    return;
+  }
+  // The drop of the part that fits, made as QLineEdit makes any drop.
+  QMimeData fitting;
+  fitting.setText(*cut);
+  QDropEvent cutDrop(event->position(), event->possibleActions(), &fitting, event->buttons(), event->modifiers(),
+                     event->type());
+  QLineEdit::dropEvent(&cutDrop);
+  event->setDropAction(cutDrop.dropAction());
+  event->setAccepted(cutDrop.isAccepted());
 }
 
 }  // namespace bankwright

@@ -48,22 +48,32 @@ class TextField final : public QLineEdit {
   // QLineEdit made and took back would throw the redo history away and join
   // undo steps.
   void keyPressEvent(QKeyEvent* event) override;
+  // The menu's entries that edit do what their keys do.
+  void contextMenuEvent(QContextMenuEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
   // The second press of a double click, which Qt reports in place of a press.
   void mouseDoubleClickEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
   // A drop that nothing of fits is refused, and the drag source learns that;
-  // no drop caret is drawn, nor left behind.
+  // no drop caret is drawn, nor left behind. A drop that does not fit drops
+  // the part that does.
+  void dragEnterEvent(QDragEnterEvent* event) override;
   void dragMoveEvent(QDragMoveEvent* event) override;
   void dropEvent(QDropEvent* event) override;
 
  private:
   // Makes the part of a refused edit that fits, as an undo step of its own.
   void MakeCutEdit(const CutEdit& cut);
-  [[nodiscard]] bool NothingOfDropFits(const QDropEvent& event);
-  // The whole graphemes of the insertion that fit, where not all of it does.
-  [[nodiscard]] std::optional<QString> CutToFit(const QString& insertion) const;
+  // The whole graphemes of the insertion that fit, in place of the selection
+  // or (a drop) beside it, where not all of it does.
+  [[nodiscard]] std::optional<QString> CutToFit(const QString& insertion, bool replacesSelection = true) const;
   void BeginUndoStep();
+  // Pastes the part of the clipboard that fits, or nothing if none does;
+  // false where all of it fits, for QLineEdit to paste as it does.
+  bool PasteWhatFits();
+  void KeepCaretInText();
+  void TakeBackOverLimit(bool undone);
+  [[nodiscard]] bool NothingOfDropFits(const QDropEvent& event) const;
   void RefuseDrop(QDropEvent& event);
 
   int maxCharacters_ = -1;  // none

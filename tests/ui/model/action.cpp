@@ -6,12 +6,15 @@
 namespace bankwright::model {
 namespace {
 
-constexpr std::array<std::pair<Action::Kind, const char*>, 5> kVerbs{{
+constexpr std::array<std::pair<Action::Kind, const char*>, 8> kVerbs{{
     {Action::Kind::Type, "type"},
     {Action::Kind::Key, "key"},
     {Action::Kind::Paste, "paste"},
     {Action::Kind::Click, "click"},
     {Action::Kind::DoubleClick, "double-click"},
+    {Action::Kind::MiddleClick, "middle-click"},
+    {Action::Kind::Drop, "drop"},
+    {Action::Kind::Menu, "menu"},
 }};
 
 // A text on one line: backslash, spaces, line breaks, marks and invisible
@@ -64,6 +67,30 @@ const std::vector<KeyStroke>& KeyStrokes() {
   return kKeys;
 }
 
+const std::vector<MenuEntry>& MenuEntries() {
+  static const std::vector<MenuEntry> kEntries{
+      {"Undo", "Undo"},    {"Redo", "Redo"},     {"Cut", "Cut"},
+      {"Copy", "Copy"},    {"Paste", "Paste"},   {"Delete", "Delete"},
+      {"SelectAll", "Select All"},
+  };
+  return kEntries;
+}
+
+QAction* MenuAction(const QMenu& menu, const QString& name) {
+  for (const MenuEntry& entry : MenuEntries()) {
+    if (name != QLatin1String(entry.name)) {
+      continue;
+    }
+    for (QAction* action : menu.actions()) {
+      // "&Undo\tCtrl+Z" is the entry "Undo".
+      if (action->text().section('\t', 0, 0).remove('&') == QLatin1String(entry.text)) {
+        return action;
+      }
+    }
+  }
+  return nullptr;
+}
+
 const KeyStroke* FindKeyStroke(const QString& name) {
   for (const KeyStroke& stroke : KeyStrokes()) {
     if (name == QLatin1String(stroke.name)) {
@@ -88,8 +115,13 @@ QString Action::Line() const {
       return verb + ' ' + argument;
     case Kind::Click:
     case Kind::DoubleClick:
+    case Kind::MiddleClick:
       return argument.startsWith(QLatin1String("Text")) ? QStringLiteral("%1 %2 at %3").arg(verb, argument).arg(at)
                                                          : verb + ' ' + argument;
+    case Kind::Drop:
+      return QStringLiteral("%1 %2 on %3 at %4").arg(verb, Escaped(argument), control).arg(at);
+    case Kind::Menu:
+      return QStringLiteral("%1 %2 on %3 at %4").arg(verb, argument, control).arg(at);
   }
   return verb;
 }
@@ -107,12 +139,21 @@ std::optional<Action> Action::FromLine(const QString& line) {
       action.argument = Unescaped(rest);
     } else if (kind == Kind::Key && FindKeyStroke(rest) == nullptr) {
       return std::nullopt;
-    } else if (kind == Kind::Click || kind == Kind::DoubleClick) {
+    } else if (kind == Kind::Click || kind == Kind::DoubleClick || kind == Kind::MiddleClick) {
       const QStringList words = rest.split(' ');
       action.argument = words.front();
       if (words.size() == 3 && words[1] == QLatin1String("at")) {
         action.at = words[2].toInt();
       }
+    } else if (kind == Kind::Drop || kind == Kind::Menu) {
+      // What, "on", the field, "at", the place.
+      const QStringList words = rest.split(' ');
+      if (words.size() != 5 || words[1] != QLatin1String("on") || words[3] != QLatin1String("at")) {
+        return std::nullopt;
+      }
+      action.argument = kind == Kind::Drop ? Unescaped(words[0]) : words[0];
+      action.control = words[2];
+      action.at = words[4].toInt();
     }
     return action;
   }

@@ -2,9 +2,13 @@
 
 // What a user does to the windows, one action at a time, in the words of a
 // saved case: "type 1F", "key Ctrl+Z", "paste ABCDEF", "click Text2 at 300",
-// "double-click Text1 at 0", "click Command1". Keys go to whatever has the
-// focus, clicks to the control named.
+// "double-click Text1 at 0", "click Command1", "middle-click Text3 at 40",
+// "drop 12 on Text2 at 700", "menu Paste on Text1 at 500" (a right click,
+// then the entry of the field's context menu). Keys go to whatever has the
+// focus, clicks, drops and menus to the control named.
 
+#include <QAction>
+#include <QMenu>
 #include <QString>
 #include <Qt>
 #include <optional>
@@ -13,16 +17,29 @@
 namespace bankwright::model {
 
 struct Action {
-  enum class Kind { Type, Key, Paste, Click, DoubleClick };
+  enum class Kind { Type, Key, Paste, Click, DoubleClick, MiddleClick, Drop, Menu };
   Kind kind;
-  QString argument;  // the text typed or pasted, a key's name, a control's name
-  int at = 500;      // where a click lands across a field, in thousandths of its width
+  // The text typed, pasted or dropped, a key's name, the control clicked, or
+  // the menu entry chosen.
+  QString argument;
+  int at = 500;     // where a click or drop lands across a field, in thousandths of its width
+  QString control{};  // the field dropped on, or whose menu it is
 
   [[nodiscard]] QString Line() const;
   [[nodiscard]] static std::optional<Action> FromLine(const QString& line);
 };
 
 using Sequence = std::vector<Action>;
+
+// The entries of a field's context menu, by the name a saved case gives
+// them, with the text QLineEdit shows for each.
+struct MenuEntry {
+  const char* name;
+  const char* text;
+};
+[[nodiscard]] const std::vector<MenuEntry>& MenuEntries();
+// The menu's action for the entry named, or none.
+[[nodiscard]] QAction* MenuAction(const QMenu& menu, const QString& name);
 
 struct KeyStroke {
   const char* name;

@@ -26,6 +26,8 @@ const QStringList kEditKeys{"Backspace", "Delete",  "Home",   "End",    "Left", 
                             "Ctrl+V",      "Shift+Insert"};
 const QStringList kButtons{"Command1", "Command1", "Command2", "Command2", "Command3", "Command4"};
 const QStringList kOtherControls{"Option2", "Option3", "Option4", "Check1"};
+// Undo and redo the most, as the keys' are.
+const QStringList kMenuEntries{"Undo", "Undo", "Redo", "Redo", "Paste", "Paste", "Cut", "Copy", "Delete", "SelectAll"};
 
 }  // namespace
 
@@ -87,8 +89,19 @@ Action Generator::Next(const WindowModel& model) {
     return {Action::Kind::Paste, Text(Between(0, 9) == 0 ? 12 : 6)};
   }
   if (kind < 75) {
-    return {Between(0, 4) == 0 ? Action::Kind::DoubleClick : Action::Kind::Click, kFields[Between(0, 3)],
-            Between(0, 1000)};
+    // Mostly the field with the focus, when one has it.
+    const QString field = inField && Between(0, 2) > 0 ? model.Focus() : kFields[Between(0, 3)];
+    const int at = Between(0, 1000);
+    switch (Between(0, 11)) {
+      case 0:
+      case 1: return {Action::Kind::DoubleClick, field, at};
+      case 2: return {Action::Kind::MiddleClick, field, at};
+      case 3: return {Action::Kind::Drop, Text(Between(0, 9) == 0 ? 12 : 6), at, field};
+      case 4:
+      case 5:
+        return {Action::Kind::Menu, kMenuEntries[Between(0, static_cast<int>(kMenuEntries.size()) - 1)], at, field};
+      default: return {Action::Kind::Click, field, at};
+    }
   }
   if (kind < 82) {
     return {Action::Kind::Click, kButtons[Between(0, 5)]};

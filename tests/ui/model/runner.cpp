@@ -7,7 +7,9 @@
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMessageBox>
+#include <QMimeData>
 #include <QRadioButton>
 #include <QStyleHints>
 #include <QTest>
@@ -62,6 +64,51 @@ QWidget* KeyTarget() {
   return QApplication::activeWindow();
 }
 
+QPoint PlaceIn(const QWidget& field, int at) {
+  return {std::clamp(at * field.width() / 1000, 0, field.width() - 1), field.height() / 2};
+}
+
+// What a drag from another program does over the field, ending in a drop.
+void Drop(QWidget& field, const QString& text, QPoint point) {
+  QMimeData data;
+  data.setText(text);
+  QDragEnterEvent enter(point, Qt::CopyAction, &data, Qt::LeftButton, {});
+  QApplication::sendEvent(&field, &enter);
+  QDragMoveEvent move(point, Qt::CopyAction, &data, Qt::LeftButton, {});
+  QApplication::sendEvent(&field, &move);
+  if (!move.isAccepted()) {
+    QDragLeaveEvent leave;
+    QApplication::sendEvent(&field, &leave);
+    return;
+  }
+  QDropEvent drop(point, Qt::CopyAction, &data, Qt::LeftButton, {});
+  QApplication::sendEvent(&field, &drop);
+}
+
+// A right click on the field, then a click on the menu's entry, or Escape
+// where it is greyed out.
+void ChooseFromMenu(QWidget& field, const QString& entry, QPoint point) {
+  QTest::mousePress(&field, Qt::RightButton, {}, point);
+  QTest::mouseRelease(&field, Qt::RightButton, {}, point);
+  if (QApplication::activePopupWidget() == nullptr) {
+    QContextMenuEvent request(QContextMenuEvent::Mouse, point, field.mapToGlobal(point));
+    QApplication::sendEvent(&field, &request);
+  }
+  auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+  if (menu == nullptr) {
+    return;
+  }
+  QAction* chosen = MenuAction(*menu, entry);
+  if (chosen != nullptr && chosen->isEnabled()) {
+    const QPoint place = menu->actionGeometry(chosen).center();
+    QTest::mouseMove(menu, place);
+    QTest::mouseClick(menu, Qt::LeftButton, {}, place);
+  }
+  if (QApplication::activePopupWidget() == menu) {
+    QTest::keyClick(menu, Qt::Key_Escape);
+  }
+}
+
 void Perform(Form1& mainWindow, const Action& action) {
   switch (action.kind) {
     case Action::Kind::Type:
@@ -95,10 +142,8 @@ void Perform(Form1& mainWindow, const Action& action) {
       if (target == nullptr) {
         return;
       }
-      const bool field = FieldIndex(action.argument) >= 0;
-      const QPoint point = field ? QPoint(std::clamp(action.at * target->width() / 1000, 0, target->width() - 1),
-                                          target->height() / 2)
-                                 : target->rect().center();
+      const QPoint point =
+          FieldIndex(action.argument) >= 0 ? PlaceIn(*target, action.at) : target->rect().center();
       QTest::mousePress(target, Qt::LeftButton, {}, point);
       QTest::mouseRelease(target, Qt::LeftButton, {}, point);
       if (action.kind == Action::Kind::DoubleClick) {
@@ -108,6 +153,23 @@ void Perform(Form1& mainWindow, const Action& action) {
       }
       return;
     }
+    case Action::Kind::MiddleClick:
+      if (QWidget* target = Target(mainWindow, action.argument)) {
+        const QPoint point = PlaceIn(*target, action.at);
+        QTest::mousePress(target, Qt::MiddleButton, {}, point);
+        QTest::mouseRelease(target, Qt::MiddleButton, {}, point);
+      }
+      return;
+    case Action::Kind::Drop:
+      if (QWidget* target = Target(mainWindow, action.control)) {
+        Drop(*target, action.argument, PlaceIn(*target, action.at));
+      }
+      return;
+    case Action::Kind::Menu:
+      if (QWidget* target = Target(mainWindow, action.control)) {
+        ChooseFromMenu(*target, action.argument, PlaceIn(*target, action.at));
+      }
+      return;
   }
 }
 
@@ -186,6 +248,8 @@ std::optional<Failure> Run(const ActionSource& next) {
   // how soon would depend on how fast the machine runs the actions. With no
   // time for it, a click is a triple click only when it is one action.
   QGuiApplication::styleHints()->setMouseDoubleClickInterval(0);
+  // Each run begins with nothing to paste, as a replayed case does.
+  QGuiApplication::clipboard()->clear();
   std::unique_ptr<Form1> mainWindow = test::ShowMainWindow();
   WindowModel model(*mainWindow);
   Sequence done;

@@ -2,7 +2,10 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QDropEvent>
 #include <QFocusEvent>
+#include <QMenu>
+#include <QMimeData>
 #include <QTest>
 #include <QTextBoundaryFinder>
 #include <algorithm>
@@ -43,7 +46,10 @@ QString FittingPrefix(const QString& text, int room) {
   return text.left(end);
 }
 
-QPoint FieldPoint(const QWidget& field, int at) {
+QPoint FieldPoint(QLineEdit& field, int at) {
+  // QLineEdit scrolls a text wider than itself as it paints; the field has
+  // been painted by now, the hidden twin is painted here.
+  static_cast<void>(field.grab());
   return {std::clamp(at * field.width() / 1000, 0, field.width() - 1), field.height() / 2};
 }
 
@@ -123,6 +129,23 @@ void WindowModel::Apply(const Action& action) {
         ClickControl(action.argument);
       }
       return;
+    case Action::Kind::MiddleClick:
+      if (const int field = FieldIndex(action.argument); field >= 0 && !box_ && !aboutOpen_) {
+        MiddleClickField(field, action.at);
+      }
+      return;
+    case Action::Kind::Drop:
+      if (const int field = FieldIndex(action.control); field >= 0 && !box_ && !aboutOpen_) {
+        DropOn(field, action.argument, action.at);
+      }
+      return;
+    case Action::Kind::Menu:
+      if (const int field = FieldIndex(action.control); field >= 0 && !box_ && !aboutOpen_) {
+        // The right press gives the focus; the click rule is the left button's.
+        MoveFocus(action.control, Qt::MouseFocusReason);
+        ChooseFromMenu(field, action.argument);
+      }
+      return;
   }
 }
 
@@ -154,11 +177,7 @@ void WindowModel::PressKey(const KeyStroke& stroke) {
     } else {
       EditField(field, [&](QLineEdit& twin) {
         QTest::keyClick(&twin, stroke.key, stroke.modifiers);
-        // Qt's undo can replay to a text longer than the field ever held;
-        // such a step does not count.
-        if (CharacterCount(twin.text()) > Limit(field)) {
-          name == QLatin1String("Ctrl+Z") ? twin.redo() : twin.undo();
-        }
+        TakeBackOverLimit(field, name == QLatin1String("Ctrl+Z"));
       });
     }
     return;
@@ -218,9 +237,6 @@ void WindowModel::ClickControl(const QString& name) {
 void WindowModel::ClickField(int field, int at, bool twice) {
   QLineEdit& twin = *twins_.at(static_cast<std::size_t>(field));
   const QPoint point = FieldPoint(twin, at);
-  // QLineEdit scrolls a text wider than itself as it paints; the field has
-  // been painted by now, the hidden twin is painted here.
-  static_cast<void>(twin.grab());
   const auto clickRule = [this, field] {
     const int bank = field & ~1;
     const QString& bankText = twins_.at(static_cast<std::size_t>(bank))->text();
@@ -244,9 +260,86 @@ void WindowModel::ClickField(int field, int at, bool twice) {
   }
 }
 
-QString WindowModel::Fitting(int field, const QString& inserted) const {
+void WindowModel::TakeBackOverLimit(int field, bool undone) {
+  QLineEdit& twin = *twins_.at(static_cast<std::size_t>(field));
+  if (CharacterCount(twin.text()) > Limit(field)) {
+    undone ? twin.redo() : twin.undo();
+  }
+}
+
+// The middle button moves the caret, and pastes the selection where the
+// window system has one; it is no click of the field's rules.
+void WindowModel::MiddleClickField(int field, int at) {
+  QLineEdit& twin = *twins_.at(static_cast<std::size_t>(field));
+  MoveFocus(FieldName(field), Qt::MouseFocusReason);
+  const QPoint point = FieldPoint(twin, at);
+  QClipboard& clipboard = *QGuiApplication::clipboard();
+  const QString whole = clipboard.supportsSelection() ? clipboard.text(QClipboard::Selection) : QString();
+  EditField(field, [&](QLineEdit& twin) {
+    QTest::mousePress(&twin, Qt::MiddleButton, {}, point);
+    if (!whole.isEmpty()) {
+      // Pasted at the caret the press put, in place of no selection.
+      const QString fitting = Fitting(field, whole, false);
+      clipboard.setText(fitting, QClipboard::Selection);
+    }
+    QTest::mouseRelease(&twin, Qt::MiddleButton, {}, point);
+    if (!whole.isEmpty()) {
+      clipboard.setText(whole, QClipboard::Selection);
+    }
+  });
+}
+
+void WindowModel::DropOn(int field, const QString& text, int at) {
+  QLineEdit& twin = *twins_.at(static_cast<std::size_t>(field));
+  const QString fitting = Fitting(field, text, false);
+  if (fitting.isEmpty() && !text.isEmpty()) {
+    return;  // refused: not even the caret moves
+  }
+  const QPoint point = FieldPoint(twin, at);
+  QMimeData data;
+  data.setText(fitting);
+  EditField(field, [&](QLineEdit& twin) {
+    QDragEnterEvent enter(point, Qt::CopyAction, &data, Qt::LeftButton, {});
+    QApplication::sendEvent(&twin, &enter);
+    QDragMoveEvent move(point, Qt::CopyAction, &data, Qt::LeftButton, {});
+    QApplication::sendEvent(&twin, &move);
+    QDropEvent drop(point, Qt::CopyAction, &data, Qt::LeftButton, {});
+    QApplication::sendEvent(&twin, &drop);
+  });
+}
+
+// The twin's own menu, its entries greyed out as a plain field's are; a
+// paste is cut as the keys' paste is.
+void WindowModel::ChooseFromMenu(int field, const QString& entry) {
+  QLineEdit& twin = *twins_.at(static_cast<std::size_t>(field));
+  SendFocus(twin, QEvent::FocusOut, Qt::PopupFocusReason);
+  SendFocus(twin, QEvent::FocusIn, Qt::PopupFocusReason);
+  QClipboard& clipboard = *QGuiApplication::clipboard();
+  const QString whole = clipboard.text();
+  const bool paste = entry == QLatin1String("Paste");
+  if (paste) {
+    const QString fitting = Fitting(field, whole);
+    if (fitting.isEmpty() && !whole.isEmpty()) {
+      return;  // refused
+    }
+    clipboard.setText(fitting);
+  }
+  const std::unique_ptr<QMenu> menu(twin.createStandardContextMenu());
+  QAction* chosen = MenuAction(*menu, entry);
+  if (chosen != nullptr && chosen->isEnabled()) {
+    EditField(field, [&](QLineEdit&) {
+      chosen->trigger();
+      TakeBackOverLimit(field, entry == QLatin1String("Undo"));
+    });
+  }
+  if (paste) {
+    clipboard.setText(whole);
+  }
+}
+
+QString WindowModel::Fitting(int field, const QString& inserted, bool replacesSelection) const {
   const QLineEdit& twin = *twins_.at(static_cast<std::size_t>(field));
-  const int kept = CharacterCount(twin.text()) - CharacterCount(twin.selectedText());
+  const int kept = CharacterCount(twin.text()) - (replacesSelection ? CharacterCount(twin.selectedText()) : 0);
   return FittingPrefix(inserted, Limit(field) - kept);
 }
 
@@ -272,6 +365,12 @@ void WindowModel::EditField(int field, const std::function<void(QLineEdit&)>& ed
   }
   changed_ = false;
   edit(twin);
+  // Qt's redo of a deleted selection leaves a selection of a length but no
+  // start, and a plain field's next insertion removes from inside a
+  // character: the selection is gone.
+  if (twin.selectionLength() > 0 && twin.selectionStart() < 0) {
+    twin.setCursorPosition(twin.cursorPosition());
+  }
   AfterChange(field);
 }
 

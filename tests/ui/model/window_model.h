@@ -49,7 +49,15 @@ class WindowModel {
   void PressKey(const KeyStroke& stroke);
   void ClickControl(const QString& name);
   void ClickField(int field, int at, bool twice);
-  [[nodiscard]] QString Fitting(int field, const QString& inserted) const;
+  void MiddleClickField(int field, int at);
+  void DropOn(int field, const QString& text, int at);
+  void ChooseFromMenu(int field, const QString& entry);
+  // Qt's undo can replay to a text longer than the field ever held; such a
+  // step does not count.
+  void TakeBackOverLimit(int field, bool undone);
+  // The whole graphemes of an insertion that fit: in place of the selection,
+  // or (a drop) beside it.
+  [[nodiscard]] QString Fitting(int field, const QString& inserted, bool replacesSelection = true) const;
   void Paste(int field, const KeyStroke& stroke);
   void EditField(int field, const std::function<void(QLineEdit&)>& edit);
   void MoveFocus(const QString& to, Qt::FocusReason reason);
