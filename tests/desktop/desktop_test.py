@@ -59,11 +59,12 @@ def expect(condition, message):
 class Desktop:
     """One run of the program in an X session, with what the checks do to it."""
 
-    def __init__(self, session, program, drag_source):
+    def __init__(self, session, program, drag_source, env=None):
         self.session = session
+        self.program = program
         self.wm = session.window_manager
         self.drag_source = drag_source
-        self.process = session.spawn([program])
+        self.process = session.spawn([program], env={**session.env, **(env or {})})
         self.main = session.wait_for_window(name="^Bankwright$", pid=self.process.pid)
         wait_until(lambda: self.active_window() == self.main, what="the main window to be active")
 
@@ -91,6 +92,14 @@ class Desktop:
         info = self.info(window)
         return tuple(int(info[key]) for key in
                      ("Absolute upper-left X", "Absolute upper-left Y", "Width", "Height"))
+
+    def frame_extents(self, window):
+        """(left, right, top, bottom) of the frame round a client area, once
+        the window manager has said."""
+        def said():
+            found = re.findall(r"\d+", self.prop(window, "_NET_FRAME_EXTENTS").partition("=")[2])
+            return tuple(map(int, found)) if len(found) == 4 else None
+        return wait_until(said, what="the window manager to tell the frame extents")
 
     def viewable(self, window):
         return self.info(window).get("Map State") == "IsViewable"
@@ -210,6 +219,58 @@ def check_main_window_place_and_size(desktop):
     desktop.settle()
     expect(desktop.area(desktop.main) == MAIN_AREA,
            f"a resize request made it {desktop.area(desktop.main)}")
+
+
+def check_a_window_the_user_moved_stays_where_they_put_it(desktop):
+    _, right, top, _ = desktop.frame_extents(desktop.main)
+    x, y, width, height = desktop.area(desktop.main)
+    # By the title bar, or where the window manager draws none (KWin here)
+    # with its key for moving windows held, to where the window hangs off the
+    # screen's right edge.
+    grab_x, grab_y = (x + width // 2, y - top // 2) if top else (x + 5, y + 5)
+    move_key = "super" if desktop.wm == "kwin" else "alt"
+    desktop.xdotool("mousemove", grab_x, grab_y)
+    if not top:
+        desktop.xdotool("keydown", move_key)
+    desktop.xdotool("mousedown", 1)
+    for step in range(1, 21):
+        time.sleep(0.03)
+        desktop.xdotool("mousemove", grab_x + 60 * step, grab_y + 2 * step)
+    time.sleep(0.1)
+    desktop.xdotool("mouseup", 1)
+    if not top:
+        desktop.xdotool("keyup", move_key)
+    desktop.xdotool("mousemove", 10, 10)
+    wait_until(lambda: desktop.area(desktop.main)[0] != x, what="the drag to move the window")
+    dropped = desktop.area(desktop.main)
+    expect(dropped[0] + dropped[2] + right > 1280,
+           f"the drag left the window at {dropped}, wholly on the screen")
+    time.sleep(1.0)
+    expect(desktop.area(desktop.main) == dropped,
+           f"the window dragged to {dropped} went to {desktop.area(desktop.main)}")
+    # Where the window manager minimises a window that offers no minimising.
+    desktop.xdotool("windowminimize", desktop.main)
+    try:
+        wait_until(lambda: not desktop.viewable(desktop.main), timeout=2, what="the main window to be minimised")
+    except TimeoutError:
+        return
+    desktop.xdotool("windowactivate", desktop.main)
+    wait_until(lambda: desktop.viewable(desktop.main), what="the main window to be back")
+    desktop.settle()
+    expect(desktop.area(desktop.main) == dropped,
+           f"the window dragged to {dropped} went to {desktop.area(desktop.main)} when restored")
+
+
+def check_on_a_small_screen_the_title_bar_stays_on_it(desktop):
+    """640 x 480 at a scale of 1.75: the main window cannot fit, and its
+    frame's top left goes on the screen, title bar and all."""
+    with XSession(window_manager=desktop.wm, screen="640x480x24") as small:
+        on_small = Desktop(small, desktop.program, desktop.drag_source, env={"QT_SCALE_FACTOR": "1.75"})
+        left, _, top, _ = on_small.frame_extents(on_small.main)
+        on_small.settle()
+        x, y, _, _ = on_small.area(on_small.main)
+        expect(x - left >= 0 and y - top >= 0,
+               f"the frame's top left is at {(x - left, y - top)}, off the screen")
 
 
 def offers(hints, flag, all_bit, bit):
@@ -469,6 +530,8 @@ def check_minimised_error_box_comes_back(desktop):
 
 CHECKS = (
     check_main_window_place_and_size,
+    check_a_window_the_user_moved_stays_where_they_put_it,
+    check_on_a_small_screen_the_title_bar_stays_on_it,
     check_main_window_motif_hints,
     check_error_box_motif_hints,
     check_main_window_never_full_screen,

@@ -3,11 +3,21 @@
 #include <QEvent>
 #include <QTimer>
 #include <QWidget>
+#include <cstdlib>
 
 namespace bankwright {
 namespace {
 
 constexpr Qt::WindowStates kLargerStates = Qt::WindowMaximized | Qt::WindowFullScreen;
+
+// At a fractional scale Qt asks for resize steps of 2 device pixels, and a
+// window manager that keeps to them (IceWM) makes the window a pixel
+// smaller: that is its size still. Asked for the exact size again, IceWM
+// moves a window taller than the screen up to the screen's top, its title
+// bar off it.
+bool NearlyEqual(QSize size, QSize wanted) {
+  return std::abs(size.width() - wanted.width()) <= 1 && std::abs(size.height() - wanted.height()) <= 1;
+}
 
 }  // namespace
 
@@ -21,7 +31,7 @@ bool FixedWindowState::eventFilter(QObject* /*watched*/, QEvent* event) {
   if (!geometryChange && event->type() != QEvent::WindowStateChange) {
     return false;
   }
-  const bool normal = !(window_.windowState() & kLargerStates) && window_.size() == window_.minimumSize();
+  const bool normal = !(window_.windowState() & kLargerStates) && NearlyEqual(window_.size(), window_.minimumSize());
   if (normal && geometryChange) {
     normalGeometry_ = window_.geometry();  // the user may move the window
   } else if (!normal && !restorePending_) {
@@ -37,7 +47,7 @@ void FixedWindowState::Restore() {
   if (window_.windowState() & kLargerStates) {
     // The window manager puts it back where it was.
     window_.setWindowState(window_.windowState() & ~kLargerStates);
-  } else if (window_.size() != window_.minimumSize()) {
+  } else if (!NearlyEqual(window_.size(), window_.minimumSize())) {
     // Enlarged without a state, or the state has not come in yet; either
     // way the window manager moved it too.
     window_.setGeometry(normalGeometry_);

@@ -1,13 +1,16 @@
 #include "ui/desktop/screen_fit.h"
 
+#include <QApplication>
 #include <QEvent>
 #include <QGuiApplication>
+#include <QMargins>
+#include <QtMath>
 #include <QScreen>
-#include <QTimer>
 #include <QWidget>
 #include <algorithm>
 #include <cstdlib>
 #include <limits>
+#include <optional>
 
 namespace bankwright {
 namespace {
@@ -32,41 +35,117 @@ long long Overlap(QRect frame, QRect area) {
   return common.isEmpty() ? 0 : static_cast<long long>(common.width()) * common.height();
 }
 
+QList<QRect> AvailableAreas() {
+  QList<QRect> areas;
+  for (const QScreen* screen : QGuiApplication::screens()) {
+    areas << screen->availableGeometry();
+  }
+  return areas;
+}
+
+// Wholly on a screen, or where it cannot be, its top left on one.
+bool OnScreens(QRect frame) {
+  const QList<QRect> areas = AvailableAreas();
+  return std::any_of(areas.begin(), areas.end(), [frame](QRect area) {
+    const bool fits = frame.width() <= area.width() && frame.height() <= area.height();
+    return fits ? area.contains(frame) : area.contains(frame.topLeft());
+  });
+}
+
+// What the window manager puts round a client area, where Qt knows it yet.
+QMargins FrameMargins(const QWidget& window) {
+  const QRect frame = window.frameGeometry();
+  const QRect client = window.geometry();
+  return {client.left() - frame.left(), client.top() - frame.top(), frame.right() - client.right(),
+          frame.bottom() - client.bottom()};
+}
+
+// Before the window manager has framed a window: the frame of another of
+// the program's windows, else a title bar and borders as most draw them.
+QMargins KnownOrLikelyFrameMargins(const QWidget& window) {
+  if (const QMargins known = FrameMargins(window); !known.isNull()) {
+    return known;
+  }
+  for (const QWidget* other : QApplication::topLevelWidgets()) {
+    if (other != &window && other->isVisible()) {
+      if (const QMargins known = FrameMargins(*other); !known.isNull()) {
+        return known;
+      }
+    }
+  }
+  constexpr int kBorder = 6;
+  constexpr int kTitleBar = 32;  // device pixels, with its border
+  const qreal ratio = window.devicePixelRatioF();
+  const int border = qCeil(kBorder / ratio);
+  return {border, qCeil(kTitleBar / ratio), border, border};
+}
+
+// The place is the program's when it opens a window, and the user's after:
+// a window is fitted when it is set up and shown, and once more when its
+// frame becomes known if it is still where it was put; never after the user
+// or the window manager moved it, nor when it is restored or its workspace
+// comes back.
 class ScreenFit final : public QObject {
  public:
   explicit ScreenFit(QWidget& window) : QObject(&window), window_(window) {
     window.installEventFilter(this);
-    Fit();
+    Place();
   }
 
  protected:
   bool eventFilter(QObject* /*watched*/, QEvent* event) override {
-    if (event->type() == QEvent::Show) {
-      // Once the window manager has placed it.
-      QTimer::singleShot(0, this, &ScreenFit::Fit);
-    } else if (event->type() == QEvent::Move && !framed_ && window_.frameGeometry() != window_.geometry()) {
-      framed_ = true;  // the frame is known at last: fit it too, once
-      Fit();
+    if (placing_) {
+      return false;
+    }
+    if (event->type() == QEvent::Show && !event->spontaneous()) {
+      Place();
+    } else if (!settled_ && (event->type() == QEvent::Move || event->type() == QEvent::Paint ||
+                             event->type() == QEvent::WindowActivate)) {
+      Correct();
     }
     return false;
   }
 
  private:
-  void Fit() {
-    QList<QRect> areas;
-    for (const QScreen* screen : QGuiApplication::screens()) {
-      areas << screen->availableGeometry();
+  void Place() {
+    frameWasKnown_ = !FrameMargins(window_).isNull();
+    const QRect current = window_.geometry();
+    // Where the program put it, before a fit with a frame guessed then.
+    const QRect wanted = current.topLeft() == placed_ ? current.translated(-shift_) : current;
+    const QRect frame = wanted.marginsAdded(KnownOrLikelyFrameMargins(window_));
+    shift_ = FittedToScreens(frame, AvailableAreas()).topLeft() - frame.topLeft();
+    if (wanted.translated(shift_) != current) {
+      placing_ = true;
+      window_.setGeometry(wanted.translated(shift_));
+      placing_ = false;
     }
-    const QRect frame = window_.frameGeometry();
-    const QRect fitted = FittedToScreens(frame, areas);
-    if (fitted != frame) {
-      // As the client area was placed: a frame not yet known stays out.
-      window_.setGeometry(window_.geometry().translated(fitted.topLeft() - frame.topLeft()));
+    placed_ = window_.geometry().topLeft();
+    settled_ = frameWasKnown_;
+  }
+
+  void Correct() {
+    if (window_.geometry().topLeft() != placed_) {
+      settled_ = true;  // moved by the user or the window manager: theirs now
+      return;
+    }
+    if (FrameMargins(window_).isNull()) {
+      return;
+    }
+    settled_ = true;
+    // Only where the frame as it is is off the screens: some window managers
+    // put a window taller than the screen up to its client area's top when
+    // moved at all.
+    if (!OnScreens(window_.frameGeometry())) {
+      Place();
     }
   }
 
   QWidget& window_;
-  bool framed_ = false;
+  bool placing_ = false;
+  std::optional<QPoint> placed_;  // where the last fit left it
+  QPoint shift_;                  // how far that fit moved it
+  bool frameWasKnown_ = false;
+  bool settled_ = false;  // no correction to come
 };
 
 }  // namespace

@@ -15,9 +15,9 @@ namespace bankwright {
 // designed place would end 41 pixels below the screen.
 [[nodiscard]] QRect FittedToScreens(QRect frame, const QList<QRect>& availableAreas);
 
-// Keeps a window at its place, or moves it as little as it takes to be
-// wholly on a screen: now, when it is shown, and once the window manager has
-// put its frame round it.
+// Keeps a window at its place, or moves it as little as it takes for its
+// frame to be wholly on a screen: now, when the program shows it, and once
+// the window manager has put its frame round it, if nobody moved it since.
 void KeepWithinScreens(QWidget& window);
 
 }  // namespace bankwright
