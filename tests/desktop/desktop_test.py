@@ -244,7 +244,7 @@ def check_a_window_the_user_moved_stays_where_they_put_it(desktop):
     wait_until(lambda: desktop.area(desktop.main)[0] != x, what="the drag to move the window")
     dropped = desktop.area(desktop.main)
     expect(dropped[0] + dropped[2] + right > 1280,
-           f"the drag left the window at {dropped}, wholly on the screen")
+           f"the window dragged past the screen's edge stands at {dropped}, wholly on the screen")
     time.sleep(1.0)
     expect(desktop.area(desktop.main) == dropped,
            f"the window dragged to {dropped} went to {desktop.area(desktop.main)}")
@@ -467,6 +467,47 @@ def check_a_key_held_since_before_a_window_opened_does_nothing_in_it(desktop):
     expect(not failures, "; ".join(failures))
 
 
+def check_a_key_released_in_another_program_acts_when_pressed_again(desktop):
+    """Key repeat off, as some users need: Enter held while About opens by a
+    click and released in another program; back in About, one press of
+    Enter closes it."""
+    desktop.session.run(["xset", "r", "off"])
+    other = desktop.session.spawn([desktop.drag_source, "XY", "700", "600"])
+    other_window = desktop.session.wait_for_window(name="^Drag source$", pid=other.pid)
+    desktop.xdotool("keydown", "Return")
+    try:
+        about = desktop.open_about()
+        desktop.xdotool("windowactivate", "--sync", other_window)
+        wait_until(lambda: desktop.active_window() == other_window, what="the other program to be active")
+    finally:
+        desktop.xdotool("keyup", "Return")
+    time.sleep(0.3)  # as a person takes to come back
+    desktop.xdotool("windowactivate", "--sync", about)
+    wait_until(lambda: desktop.active_window() == about, what="the About window to be active again")
+    desktop.key("Return")
+    try:
+        desktop.session.wait_for_no_window(name="^Form2$", pid=desktop.process.pid, timeout=3)
+    except TimeoutError:
+        raise CheckFailed("the first Enter after the key was released elsewhere left About open") from None
+    finally:
+        desktop.session.run(["xset", "r", "on"])
+
+
+def check_enter_held_on_exit_does_not_open_about_again(desktop):
+    """Exit has the focus when About opens; Enter closes it, and its repeats
+    must not press "About", which gets the focus back."""
+    desktop.open_about()
+    desktop.xdotool("keydown", "Return")
+    try:
+        desktop.session.wait_for_no_window(name="^Form2$", pid=desktop.process.pid, timeout=3)
+        time.sleep(1.5)
+    finally:
+        desktop.xdotool("keyup", "Return")
+    desktop.settle()
+    expect(not desktop.session.find_windows(name="^Form2$", pid=desktop.process.pid),
+           "Enter held on Exit opened About again")
+
+
 def check_about_window_place_size_hints_and_task_bar(desktop):
     about = desktop.open_about()
     failures = []
@@ -539,6 +580,8 @@ CHECKS = (
     check_after_an_impatient_error_box_the_focus_is_in_the_field_to_correct,
     check_refused_drop_leaves_nothing,
     check_a_key_held_since_before_a_window_opened_does_nothing_in_it,
+    check_a_key_released_in_another_program_acts_when_pressed_again,
+    check_enter_held_on_exit_does_not_open_about_again,
     check_about_window_place_size_hints_and_task_bar,
     check_about_window_never_maximised,
     check_minimised_about_window_comes_back,

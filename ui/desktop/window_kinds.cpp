@@ -30,6 +30,7 @@ void MakeOwnedWindow(QWidget& window, QWidget& owner) {
   new FixedWindowState(window);
   new OwnedWindowRestorer(window, owner);
   IgnoreKeysHeldWhenOpened(window);
+  IgnoreKeysHeldWhenClosed(window, owner);
 }
 
 }  // namespace bankwright

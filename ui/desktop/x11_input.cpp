@@ -31,17 +31,22 @@ KeyCodes KeysDown() {
   return down;
 }
 
-void ResendFocusInIfFocused(QWidget& window) {
+bool HasInputFocus(QWidget& window) {
   xcb_connection_t* connection = X11Connection();
   if (connection == nullptr) {
+    return true;
+  }
+  const XcbReply<xcb_get_input_focus_reply_t> focus(
+      xcb_get_input_focus_reply(connection, xcb_get_input_focus(connection), nullptr), &std::free);
+  return focus && focus->focus == static_cast<xcb_window_t>(window.winId());
+}
+
+void ResendFocusInIfFocused(QWidget& window) {
+  xcb_connection_t* connection = X11Connection();
+  if (connection == nullptr || !HasInputFocus(window)) {
     return;
   }
   const auto id = static_cast<xcb_window_t>(window.winId());
-  const XcbReply<xcb_get_input_focus_reply_t> focus(
-      xcb_get_input_focus_reply(connection, xcb_get_input_focus(connection), nullptr), &std::free);
-  if (!focus || focus->focus != id) {
-    return;
-  }
   xcb_focus_in_event_t event{};
   event.response_type = XCB_FOCUS_IN;
   event.detail = XCB_NOTIFY_DETAIL_NONLINEAR;
@@ -57,6 +62,7 @@ void ResendFocusInIfFocused(QWidget& window) {
 #else
 
 KeyCodes KeysDown() { return {}; }
+bool HasInputFocus(QWidget& /*window*/) { return true; }
 void ResendFocusInIfFocused(QWidget& /*window*/) {}
 
 #endif

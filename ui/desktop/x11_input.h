@@ -16,6 +16,10 @@ using KeyCodes = std::bitset<256>;
 // The keys that are down now; none where there is no X server to ask.
 [[nodiscard]] KeyCodes KeysDown();
 
+// Whether the X input focus is in the window; true where there is no X
+// server to ask.
+[[nodiscard]] bool HasInputFocus(QWidget& window);
+
 // If the X input focus is in the window, sends the window a FocusIn, so that
 // Qt takes in the focus that the X server gave it earlier.
 void ResendFocusInIfFocused(QWidget& window);
