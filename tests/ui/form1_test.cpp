@@ -869,6 +869,32 @@ class MainWindowTest : public QObject {
     QCOMPARE(FieldTexts(), texts);
   }
 
+  // Enter held on Convert! opens the error box; the repeats that reach the
+  // box do nothing in it until the key's own next press.
+  void enterHeldOnConvertDoesNotCloseTheBox() {
+    ClickWithMouse(Find(*form_, "Text1"));
+    QTest::keyClick(&Find(*form_, "Text1"), Qt::Key_Tab);
+    QTest::keyClick(&Find(*form_, "Text2"), Qt::Key_Tab);
+    QCOMPARE(FocusName(*form_), QStringLiteral("Command1"));
+    bool openThroughTheRepeats = false;
+    bool closedByTheNewPress = false;
+    QTimer::singleShot(0, [&] {
+      QWidget* box = QApplication::activeModalWidget();
+      if (box == nullptr) {
+        return;
+      }
+      SendKeyRepeats(*box->windowHandle(), Qt::Key_Return, QStringLiteral("\r"), 5);
+      openThroughTheRepeats = box->isVisible();
+      QTest::simulateEvent(box->windowHandle(), false, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"), false);
+      QTest::keyClick(box->windowHandle(), Qt::Key_Return);
+      closedByTheNewPress = !box->isVisible();
+      box->close();
+    });
+    QTest::keyClick(form_->windowHandle(), Qt::Key_Return);
+    QVERIFY(openThroughTheRepeats);
+    QVERIFY(closedByTheNewPress);
+  }
+
   void errorBoxIsModalAndBelongsToTheWindow() {
     Fill({"1", "", "", "", ""});
     bool modal = false;

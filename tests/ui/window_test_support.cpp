@@ -42,6 +42,12 @@ void CloseAllWindows(std::unique_ptr<Form1>& mainWindow) {
   FinishDeletions();
 }
 
+void SendKeyRepeats(QWindow& window, Qt::Key key, const QString& text, int count) {
+  for (int repeat = 0; repeat < count; ++repeat) {
+    QTest::simulateEvent(&window, true, key, Qt::NoModifier, text, true);
+  }
+}
+
 void WaitUntil(const std::function<bool()>& condition) {
   // The caller's own check reports a timeout.
   static_cast<void>(QTest::qWaitFor(condition));

@@ -83,6 +83,10 @@ void Paste(QWidget& field, const QString& text);
 
 void ClickWithMouse(QWidget& control);
 
+// What the window system sends while a key is held: presses flagged as
+// repeats, as Windows flags every one.
+void SendKeyRepeats(QWindow& window, Qt::Key key, const QString& text, int count);
+
 // The window as drawn, at the screen's device pixel ratio.
 [[nodiscard]] QImage Render(QWidget& window);
 
