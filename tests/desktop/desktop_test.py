@@ -508,6 +508,31 @@ def check_enter_held_on_exit_does_not_open_about_again(desktop):
            "Enter held on Exit opened About again")
 
 
+def check_about_closed_from_outside_leaves_the_other_program_on_top(desktop):
+    """About open, another program active over the main window, About closed
+    by the window manager (as a pager or task bar asks): the main window
+    stays under the other program, which keeps the keyboard."""
+    failures = []
+    for round_number in range(3):
+        about = desktop.open_about()
+        other = desktop.session.spawn([desktop.drag_source, "XY", str(MAIN_AREA[0] + 20), str(MAIN_AREA[1] + 40)])
+        other_window = desktop.session.wait_for_window(name="^Drag source$", pid=other.pid)
+        desktop.xdotool("windowactivate", "--sync", other_window)
+        wait_until(lambda: desktop.active_window() == other_window, what="the other program to be active")
+        desktop.session.run(["wmctrl", "-i", "-c", str(about)])
+        desktop.session.wait_for_no_window(name="^Form2$", pid=desktop.process.pid, timeout=3)
+        desktop.settle()
+        stacking = [int(window, 16) for window in
+                    re.findall(r"0x[0-9a-f]+", desktop.session.run(["xprop", "-root", "_NET_CLIENT_LIST_STACKING"]).stdout)]
+        if other_window in stacking and desktop.main in stacking and \
+                stacking.index(desktop.main) > stacking.index(other_window):
+            failures.append(f"round {round_number + 1}: the main window was raised over the other program")
+        if desktop.active_window() != other_window:
+            failures.append(f"round {round_number + 1}: the other program lost the keyboard")
+        desktop.session.stop(other)
+    expect(not failures, "; ".join(failures))
+
+
 def check_about_window_place_size_hints_and_task_bar(desktop):
     about = desktop.open_about()
     failures = []
@@ -582,6 +607,7 @@ CHECKS = (
     check_a_key_held_since_before_a_window_opened_does_nothing_in_it,
     check_a_key_released_in_another_program_acts_when_pressed_again,
     check_enter_held_on_exit_does_not_open_about_again,
+    check_about_closed_from_outside_leaves_the_other_program_on_top,
     check_about_window_place_size_hints_and_task_bar,
     check_about_window_never_maximised,
     check_minimised_about_window_comes_back,

@@ -13,6 +13,10 @@
 #include <QSignalSpy>
 #include <QPushButton>
 #include <QTest>
+
+#ifdef Q_OS_WIN
+#include <windows.h>
+#endif
 #include <QTestEventList>
 #include <QTimer>
 #include <memory>
@@ -894,6 +898,26 @@ class MainWindowTest : public QObject {
     QVERIFY(openThroughTheRepeats);
     QVERIFY(closedByTheNewPress);
   }
+
+#ifdef Q_OS_WIN
+  // Windows greys Size out in the window menu of a window without a sizing
+  // frame; the error box is one too.
+  void neitherWindowHasASizingFrame() {
+    const auto sizing = [](const QWidget& window) {
+      return (GetWindowLongPtrW(reinterpret_cast<HWND>(window.winId()), GWL_STYLE) & WS_THICKFRAME) != 0;
+    };
+    QVERIFY(!sizing(*form_));
+    bool boxSizing = true;
+    QTimer::singleShot(0, [&] {
+      if (QWidget* box = QApplication::activeModalWidget()) {
+        boxSizing = sizing(*box);
+        box->close();
+      }
+    });
+    ClickWithMouse(Find(*form_, "Command1"));  // the fields are empty: an input error
+    QVERIFY(!boxSizing);
+  }
+#endif
 
   void errorBoxIsModalAndBelongsToTheWindow() {
     Fill({"1", "", "", "", ""});

@@ -8,6 +8,10 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
+
+#ifdef Q_OS_WIN
+#include <windows.h>
+#endif
 #include <QTestEventList>
 #include <QWindow>
 #include <cstdlib>
@@ -103,6 +107,14 @@ class AboutWindowTest : public QObject {
     QVERIFY(!form_->close());
     QVERIFY(form_->isVisible());
   }
+
+#ifdef Q_OS_WIN
+  // Windows greys Size out in the window menu of a window without one.
+  void hasNoSizingFrame() {
+    const Form2& about = OpenAbout(*form_);
+    QCOMPARE(GetWindowLongPtrW(reinterpret_cast<HWND>(about.winId()), GWL_STYLE) & WS_THICKFRAME, 0);
+  }
+#endif
 
   void activatingTheMainWindowActivatesItInstead() {
     Form2& about = OpenAbout(*form_);

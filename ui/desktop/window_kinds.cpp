@@ -11,7 +11,24 @@
 
 namespace bankwright {
 
+namespace {
+
+// Windows greys Size out in the window menu of a window without a sizing
+// frame. Changing a flag keeps the frame's place, not the client area's;
+// a window that places itself as it opens (a message box) is left to do so.
+void GiveNoSizingFrame(QWidget& window) {
+  const QRect place = window.geometry();
+  const bool placed = window.testAttribute(Qt::WA_Moved);
+  window.setWindowFlag(Qt::MSWindowsFixedSizeDialogHint);
+  if (placed) {
+    window.setGeometry(place);
+  }
+}
+
+}  // namespace
+
 void MakeFixedMainWindow(QWidget& window) {
+  GiveNoSizingFrame(window);
   KeepWithinScreens(window);
   new FixedWindowState(window);
   // Last: Qt writes its own Motif hints again whenever the flags change.
@@ -19,6 +36,7 @@ void MakeFixedMainWindow(QWidget& window) {
 }
 
 void MakeOwnedWindow(QWidget& window, QWidget& owner) {
+  GiveNoSizingFrame(window);
   // Its native window first: the hints below are written to it.
   window.winId();
   window.windowHandle()->setTransientParent(owner.window()->windowHandle());

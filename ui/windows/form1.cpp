@@ -16,6 +16,7 @@
 #include "ui/controls/control_factory.h"
 #include "ui/controls/qt_adapters.h"
 #include "ui/controls/text_field.h"
+#include "ui/desktop/warning_sound.h"
 #include "ui/desktop/window_kinds.h"
 #include "ui/windows/field_navigation.h"
 #include "ui/windows/form1_layout.h"
@@ -105,6 +106,7 @@ void Form1::ShowMessageBox(const std::string& message, const std::string& title)
   QMessageBox box(QMessageBox::Warning, QString::fromStdString(title), QString::fromStdString(message),
                   QMessageBox::Ok, this);
   MakeOwnedWindow(box, *this);
+  PlayWarningSound();
   box.exec();
 }
 
