@@ -1,7 +1,10 @@
 // A window keeps its designed place where it fits on a screen, and is moved
 // as little as it takes to lie wholly on one where it does not.
 
+#include <QApplication>
 #include <QGuiApplication>
+#include <QScreen>
+#include <QTimer>
 #include <QTest>
 #include <memory>
 
@@ -25,6 +28,27 @@ QList<QPoint> ExpectedPlaces() {
     places << QPoint(coordinates.value(0).toInt(), coordinates.value(1).toInt());
   }
   return places;
+}
+
+// A window's frame, title bar and borders, lies wholly on its screen, or
+// where it is too large to, its top left does.
+QString OffTheScreen(const QWidget& window) {
+  const QRect frame = window.frameGeometry();
+  const QRect area = window.screen()->availableGeometry();
+  const bool fits = frame.width() <= area.width() && frame.height() <= area.height();
+  if (fits ? area.contains(frame) : area.contains(frame.topLeft())) {
+    return {};
+  }
+  return QStringLiteral("%1's frame %2,%3 %4x%5 is off the screen's %6,%7 %8x%9")
+      .arg(window.objectName())
+      .arg(frame.x())
+      .arg(frame.y())
+      .arg(frame.width())
+      .arg(frame.height())
+      .arg(area.x())
+      .arg(area.y())
+      .arg(area.width())
+      .arg(area.height());
 }
 
 }  // namespace
@@ -69,6 +93,28 @@ class ScreenFitTest : public QObject {
     bankwright::Form2& about = OpenAbout(*form);
     QTest::qWait(0);  // the place it is checked at once it is shown
     QCOMPARE(about.geometry().topLeft(), expected[1]);
+    CloseAllWindows(form);
+  }
+
+  // Whatever the screen: the main window, the error box and About.
+  void everyFrameLiesOnTheScreen() {
+    std::unique_ptr<Form1> form = ShowMainWindow();
+    QVERIFY2(OffTheScreen(*form).isEmpty(), qPrintable(OffTheScreen(*form)));
+    QString box = QStringLiteral("no box opened");
+    QTimer::singleShot(0, [&] {
+      if (QWidget* opened = QApplication::activeModalWidget()) {
+        // Where it stands once it is on the screen.
+        WaitUntil([opened] { return opened->windowHandle()->isExposed(); });
+        QTest::qWait(0);
+        box = OffTheScreen(*opened);
+        opened->close();
+      }
+    });
+    ClickWithMouse(Find(*form, "Command1"));  // the fields are empty: an input error
+    QVERIFY2(box.isEmpty(), qPrintable(box));
+    const bankwright::Form2& about = OpenAbout(*form);
+    QTest::qWait(0);
+    QVERIFY2(OffTheScreen(about).isEmpty(), qPrintable(OffTheScreen(about)));
     CloseAllWindows(form);
   }
 };

@@ -6,6 +6,7 @@
 #include <QMargins>
 #include <QtMath>
 #include <QScreen>
+#include <QTimer>
 #include <QWidget>
 #include <algorithm>
 #include <cstdlib>
@@ -60,24 +61,38 @@ QMargins FrameMargins(const QWidget& window) {
           frame.bottom() - client.bottom()};
 }
 
+// Whether Qt knows the window's frame yet: a window without one has none to
+// learn.
+bool FrameKnown(const QWidget& window) {
+  return window.windowFlags().testFlag(Qt::FramelessWindowHint) || !FrameMargins(window).isNull();
+}
+
 // Before the window manager has framed a window: the frame of another of
 // the program's windows, else a title bar and borders as most draw them.
+// At a fractional scale Qt rounds the frame's place and size each to whole
+// logical pixels, and the frame may be a pixel larger than it says.
 QMargins KnownOrLikelyFrameMargins(const QWidget& window) {
-  if (const QMargins known = FrameMargins(window); !known.isNull()) {
-    return known;
+  const qreal ratio = window.devicePixelRatioF();
+  const int rounding = ratio == qFloor(ratio) ? 0 : 1;
+  const QMargins slack(rounding, rounding, rounding, rounding);
+  if (FrameKnown(window)) {
+    return FrameMargins(window) + slack;
   }
   for (const QWidget* other : QApplication::topLevelWidgets()) {
-    if (other != &window && other->isVisible()) {
+    if (other != &window && other->isVisible() && !other->windowFlags().testFlag(Qt::FramelessWindowHint)) {
       if (const QMargins known = FrameMargins(*other); !known.isNull()) {
-        return known;
+        // Windows may cut a window larger than the screen down to it, frame
+        // and all, which leaves Qt reporting a frame narrower than the window.
+        return QMargins(std::max(0, known.left()), std::max(0, known.top()), std::max(0, known.right()),
+                        std::max(0, known.bottom())) +
+               slack;
       }
     }
   }
   constexpr int kBorder = 6;
   constexpr int kTitleBar = 32;  // device pixels, with its border
-  const qreal ratio = window.devicePixelRatioF();
   const int border = qCeil(kBorder / ratio);
-  return {border, qCeil(kTitleBar / ratio), border, border};
+  return QMargins(border, qCeil(kTitleBar / ratio), border, border) + slack;
 }
 
 // The place is the program's when it opens a window, and the user's after:
@@ -99,6 +114,13 @@ class ScreenFit final : public QObject {
     }
     if (event->type() == QEvent::Show && !event->spontaneous()) {
       Place();
+      // A window that sizes itself as it is shown (a message box lays itself
+      // out in its show event, after this) is fitted again at its size.
+      QTimer::singleShot(0, this, [this] {
+        if (window_.geometry().topLeft() == placed_ && !OnScreens(window_.frameGeometry())) {
+          Place();
+        }
+      });
     } else if (!settled_ && (event->type() == QEvent::Move || event->type() == QEvent::Paint ||
                              event->type() == QEvent::WindowActivate)) {
       Correct();
@@ -108,7 +130,7 @@ class ScreenFit final : public QObject {
 
  private:
   void Place() {
-    frameWasKnown_ = !FrameMargins(window_).isNull();
+    frameWasKnown_ = FrameKnown(window_);
     const QRect current = window_.geometry();
     // Where the program put it, before a fit with a frame guessed then.
     const QRect wanted = current.topLeft() == placed_ ? current.translated(-shift_) : current;
@@ -128,7 +150,7 @@ class ScreenFit final : public QObject {
       settled_ = true;  // moved by the user or the window manager: theirs now
       return;
     }
-    if (FrameMargins(window_).isNull()) {
+    if (!FrameKnown(window_)) {
       return;
     }
     settled_ = true;
