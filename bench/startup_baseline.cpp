@@ -5,18 +5,11 @@
 #include <QWidget>
 
 #include "bench/window_probe.h"
-
-namespace {
-
-// The main window's client area in pixels.
-constexpr int kWidth = 323;
-constexpr int kHeight = 329;
-
-}  // namespace
+#include "ui/windows/form1_layout.h"
 
 int main(int argc, char* argv[]) {
   QApplication application(argc, argv);
   QWidget window;
-  window.setFixedSize(kWidth, kHeight);
+  window.setFixedSize(bankwright::form1::kClientArea.Pixels().size());
   return bankwright::ShowUntilExposed(window);
 }

@@ -105,8 +105,7 @@ inline constexpr ByHeader kPastReachMessage{messages::kOffsetTooBig, messages::k
 
 struct MemoryMap {
   MapKind kind;
-  std::string_view name;        // in reports
-  std::string_view optionName;  // the main window's option that chooses it
+  std::string_view name;  // in reports
   BankLayout banks;
   BankRegions regions;
   ByHeader pastEndMessage;                // a file offset beyond its banks
@@ -118,19 +117,19 @@ struct MemoryMap {
 //   HiRom    ROM $000000-$3FFFFF  banks $C0-$FF
 //
 // The second LoROM regions are this program's own arrangement, not the
-// mirrors a cartridge decodes. In the order of MapKind and of the options;
+// mirrors a cartridge decodes. In the order of MapKind;
 // HiROM's banks end where the 4 MiB reach does, so it has that message.
 // Each region: first bank, last bank, first piece.
 inline constexpr std::array kMemoryMaps{
-    MemoryMap{.kind = MapKind::LoRom00, .name = "LoRom00", .optionName = "Option2", .banks = kLoRomBanks,
+    MemoryMap{.kind = MapKind::LoRom00, .name = "LoRom00", .banks = kLoRomBanks,
               .regions = {{0x00, 0x3F, 0}, {0xA0, 0xBF, 64}},
               .pastEndMessage = {messages::kLoRom00OffsetLimit, messages::kLoRom00OffsetLimitWithHeader},
               .bankOutsideMessage = messages::kLoRom00BankOutside},
-    MemoryMap{.kind = MapKind::LoRom80, .name = "LoRom80", .optionName = "Option3", .banks = kLoRomBanks,
+    MemoryMap{.kind = MapKind::LoRom80, .name = "LoRom80", .banks = kLoRomBanks,
               .regions = {{0x80, 0x9F, 0}, {0x40, 0x5F, 32}},
               .pastEndMessage = {messages::kLoRom80OffsetLimit, messages::kLoRom80OffsetLimitWithHeader},
               .bankOutsideMessage = messages::kLoRom80BankOutside},
-    MemoryMap{.kind = MapKind::HiRom, .name = "HiRom", .optionName = "Option4", .banks = kHiRomBanks,
+    MemoryMap{.kind = MapKind::HiRom, .name = "HiRom", .banks = kHiRomBanks,
               .regions = {{0xC0, 0xFF, 0}},
               .pastEndMessage = kPastReachMessage,
               .bankOutsideMessage = messages::kHiRomBankTooLow},

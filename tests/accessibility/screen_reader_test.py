@@ -1,7 +1,8 @@
 """The program as a screen reader meets it: through the AT-SPI bus and
 registry, on a private X session, read and worked with pyatspi alone.
 
-    /usr/bin/python3 screen_reader_test.py --program build/dev/ui/bankwright
+    PYTHONPATH=tests/support /usr/bin/python3 tests/accessibility/screen_reader_test.py \
+        --program build/dev/ui/bankwright
 
 Each check prints a line; the last line counts them. Exits 1 if any failed,
 77 if the accessibility stack is not installed (1 in CI).
@@ -14,10 +15,9 @@ import shutil
 import sys
 import time
 
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
 
-from x_session import XSession, cannot_run, wait_until  # noqa: E402
-from atspi_session import AtSpiSession, LIBEXEC  # noqa: E402
+from x_session import XSession, cannot_run, wait_until
+from atspi_session import AtSpiSession, LIBEXEC
 
 # How long one call into the program may take. Much more than any answer
 # needs; a call that runs into it found the program stuck.

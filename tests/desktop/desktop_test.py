@@ -1,11 +1,13 @@
 """The program under a real X server, with IceWM, Openbox and KWin, driven
 from outside by mouse and keyboard as a user drives it.
 
-    desktop_test.py --program build/dev/ui/bankwright \
-                    --drag-source build/dev/tests/desktop/bankwright_drag_source
+    PYTHONPATH=tests/support tests/desktop/desktop_test.py \
+        --program build/dev/ui/bankwright \
+        --drag-source build/dev/tests/desktop/bankwright_drag_source [--window-manager kwin]
 
-Each check starts the program afresh. The three window managers run at the same
-time, each in an X session of its own. Exits 0 when every check passes, 1 when
+Each check starts the program afresh. Without --window-manager the three run
+at the same time, each in an X session of its own; CTest runs one test each
+(desktop.icewm, desktop.openbox, desktop.kwin), which it sets the path for. Exits 0 when every check passes, 1 when
 one fails, 77 when the X tools are missing (1 in CI).
 """
 
@@ -19,9 +21,8 @@ import sys
 import time
 import traceback
 
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
-from places import PLACES  # noqa: E402
-from x_session import WINDOW_MANAGERS, XSession, cannot_run, wait_until  # noqa: E402
+from places import PLACES
+from x_session import WINDOW_MANAGERS, XSession, cannot_run, wait_until
 
 TOOLS = ("Xvfb", "icewm", "openbox", "kwin_x11", "xset", "xdotool", "xprop", "xwininfo", "wmctrl", "xclip", "import")
 
@@ -35,6 +36,7 @@ COMMAND3 = PLACES["command3"]
 COMMAND4 = PLACES["command4"]
 ABOUT_EXIT = PLACES["about-exit"]
 TEXT1_BOX = PLACES["text1-box"]
+MOUSE_AWAY = PLACES["mouse-away"]
 
 # _MOTIF_WM_HINTS: flags, functions, decorations.
 MWM_HINTS_FUNCTIONS, MWM_HINTS_DECORATIONS = 0x1, 0x2
@@ -240,7 +242,7 @@ def check_a_window_the_user_moved_stays_where_they_put_it(desktop):
     desktop.xdotool("mouseup", 1)
     if not top:
         desktop.xdotool("keyup", move_key)
-    desktop.xdotool("mousemove", 10, 10)
+    desktop.xdotool("mousemove", *MOUSE_AWAY)
     wait_until(lambda: desktop.area(desktop.main)[0] != x, what="the drag to move the window")
     dropped = desktop.area(desktop.main)
     expect(dropped[0] + dropped[2] + right > 1280,
@@ -394,7 +396,7 @@ def drag_and_drop(desktop, source, window, point):
     time.sleep(0.1)
     desktop.xdotool("mouseup", 1)
     answer = source.stdout.readline().strip()
-    desktop.xdotool("mousemove", 1200, 1000)
+    desktop.xdotool("mousemove", *MOUSE_AWAY)
     return answer
 
 

@@ -2,6 +2,10 @@
 // as little as it takes to lie wholly on one where it does not.
 
 #include <QApplication>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QTimer>
@@ -19,15 +23,20 @@ using namespace bankwright::test;
 
 namespace {
 
-// "x,y x,y": where the main window and the About window are expected, as the
-// test's command line gives them for the screens it runs on.
+// Where the main window and the About window are expected on the screens
+// the test runs on: the "expectedPlaces" of its screen set-up.
 QList<QPoint> ExpectedPlaces() {
-  QList<QPoint> places;
-  for (const QString& place : qEnvironmentVariable("BANKWRIGHT_EXPECTED_PLACES").split(u' ')) {
-    const QStringList coordinates = place.split(u',');
-    places << QPoint(coordinates.value(0).toInt(), coordinates.value(1).toInt());
+  QFile file(qEnvironmentVariable("BANKWRIGHT_SCREENS"));
+  if (!file.open(QIODevice::ReadOnly)) {
+    return {};
   }
-  return places;
+  const QJsonObject places = QJsonDocument::fromJson(file.readAll()).object().value("expectedPlaces").toObject();
+  QList<QPoint> expected;
+  for (const char* window : {"main", "about"}) {
+    const QJsonArray place = places.value(QLatin1String(window)).toArray();
+    expected << QPoint(place.at(0).toInt(), place.at(1).toInt());
+  }
+  return expected;
 }
 
 // A window's frame, title bar and borders, lies wholly on its screen, or

@@ -11,13 +11,13 @@ namespace bankwright {
 
 inline constexpr int kTwipsPerPixel = 15;
 
-[[nodiscard]] constexpr int Twips(int twips) { return twips / kTwipsPerPixel; }
+[[nodiscard]] constexpr int PixelsFromTwips(int twips) { return twips / kTwipsPerPixel; }
 
 struct TwipsPoint {
   int x;
   int y;
 
-  [[nodiscard]] constexpr QPoint Pixels() const { return {Twips(x), Twips(y)}; }
+  [[nodiscard]] constexpr QPoint Pixels() const { return {PixelsFromTwips(x), PixelsFromTwips(y)}; }
 };
 
 struct TwipsRect {
@@ -27,7 +27,7 @@ struct TwipsRect {
   int height;
 
   [[nodiscard]] constexpr QRect Pixels() const {
-    return {Twips(left), Twips(top), Twips(width), Twips(height)};
+    return {PixelsFromTwips(left), PixelsFromTwips(top), PixelsFromTwips(width), PixelsFromTwips(height)};
   }
 };
 

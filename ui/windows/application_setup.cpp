@@ -35,7 +35,7 @@ void NameOutlineFacesForWindowsFaces() {
 void SetUpApplication() {
   // Lets desktop shells, Wayland ones included, match the windows to the
   // installed desktop entry and its icon.
-  QGuiApplication::setDesktopFileName(QStringLiteral("org.bankwright.Bankwright"));
+  QGuiApplication::setDesktopFileName(QStringLiteral(BANKWRIGHT_APP_ID));
   NameOutlineFacesForWindowsFaces();
   // The windows are drawn left to right and have no mirrored version,
   // whatever Qt's -reverse or a right-to-left locale asks.

@@ -9,7 +9,6 @@
 #include <QPixmap>
 #include <QPushButton>
 #include <QRadioButton>
-#include <iterator>
 
 #include "convert/memory_map.h"
 #include "ui/accessibility/address_description.h"
@@ -63,8 +62,8 @@ Form1::Form1(QWidget* parent) : QWidget(parent, kWindowFlags) {
   }
   mapOptions_ = &controls.Options();
   // Each option's id in the group is the MapKind of its map.
-  for (const MemoryMap& map : kMemoryMaps) {
-    mapOptions_->setId(&controls.Get<QRadioButton>(map.optionName), static_cast<int>(map.kind));
+  for (const form1::MapOption& option : form1::kMapOptions) {
+    mapOptions_->setId(&controls.Get<QRadioButton>(option.option), static_cast<int>(option.map));
   }
   check1_ = &controls.Get<QCheckBox>("Check1");
 
@@ -90,14 +89,16 @@ void Form1::SetFieldText(FieldId field, const std::string& text) {
 }
 
 MapKind Form1::ChosenMap() const {
-  // The last option first (Option4 before Option3), as the conversions
-  // expect; the first map when no other is checked.
-  for (auto map = kMemoryMaps.rbegin(); map != std::prev(kMemoryMaps.rend()); ++map) {
-    if (mapOptions_->button(static_cast<int>(map->kind))->isChecked()) {
-      return map->kind;
-    }
+  // HiROM's option before the second LoROM's, as the conversions test them;
+  // the first LoROM when neither is on.
+  const auto on = [this](MapKind map) { return mapOptions_->button(static_cast<int>(map))->isChecked(); };
+  if (on(MapKind::HiRom)) {
+    return MapKind::HiRom;
   }
-  return kMemoryMaps.front().kind;
+  if (on(MapKind::LoRom80)) {
+    return MapKind::LoRom80;
+  }
+  return MapKind::LoRom00;
 }
 
 bool Form1::HeaderChecked() const { return check1_->isChecked(); }

@@ -26,6 +26,17 @@ inline constexpr FontSpec kButtonFont{"MS Sans Serif", 9.75, true};
 // The address boxes: the "$" labels, the fields on them and the colon.
 inline constexpr Rgb kWhite{255, 255, 255};
 
+// The option that chooses each map.
+struct MapOption {
+  MapKind map;
+  std::string_view option;
+};
+inline constexpr std::array kMapOptions{
+    MapOption{MapKind::LoRom00, "Option2"},
+    MapOption{MapKind::LoRom80, "Option3"},
+    MapOption{MapKind::HiRom, "Option4"},
+};
+
 // In tab order; labels and Shape1 never take the focus. A control's accessible
 // name is its caption unless given: a speech-input user says what is on the
 // screen.
