@@ -201,28 +201,45 @@ void TextField::keyPressEvent(QKeyEvent* event) {
   }
 }
 
+TextField::MenuEntry TextField::EntryOf(QAction& entry) {
+  // Qt 6.8 names the entries; Qt 6.4 names them only by their translated
+  // texts, but connects each to its slot by name.
+  const auto is = [this, &entry](const char* name, const char* slot) {
+    return entry.objectName() == QLatin1String(name) || disconnect(&entry, SIGNAL(triggered()), this, slot);
+  };
+  if (is("edit-paste", SLOT(paste()))) {
+    return MenuEntry::Paste;
+  }
+  if (is("edit-undo", SLOT(undo()))) {
+    return MenuEntry::Undo;
+  }
+  if (is("edit-redo", SLOT(redo()))) {
+    return MenuEntry::Redo;
+  }
+  return MenuEntry::Other;
+}
+
 void TextField::contextMenuEvent(QContextMenuEvent* event) {
   QMenu* menu = createStandardContextMenu();
-  // The menu's Undo, Redo and Paste do what their keys do. QLineEdit names
-  // its entries only by their translated texts, but connects each to its
-  // slot by name: a connection that can be taken away is the entry's.
+  // The menu's Undo, Redo and Paste do what their keys do.
   for (QAction* entry : menu->actions()) {
-    if (disconnect(entry, SIGNAL(triggered()), this, SLOT(paste()))) {
-      connect(entry, &QAction::triggered, this, [this] {
+    const MenuEntry kind = EntryOf(*entry);
+    if (kind == MenuEntry::Other) {
+      continue;
+    }
+    disconnect(entry, &QAction::triggered, nullptr, nullptr);
+    connect(entry, &QAction::triggered, this, [this, kind] {
+      if (kind == MenuEntry::Paste) {
         if (!PasteWhatFits()) {
           paste();
         }
-      });
-    }
-    for (const bool undoes : {true, false}) {
-      if (disconnect(entry, SIGNAL(triggered()), this, undoes ? SLOT(undo()) : SLOT(redo()))) {
-        connect(entry, &QAction::triggered, this, [this, undoes] {
-          undoes ? undo() : redo();
-          KeepCaretInText();
-          TakeBackOverLimit(undoes);
-        });
+        return;
       }
-    }
+      const bool undoes = kind == MenuEntry::Undo;
+      undoes ? undo() : redo();
+      KeepCaretInText();
+      TakeBackOverLimit(undoes);
+    });
   }
   menu->setAttribute(Qt::WA_DeleteOnClose);
   menu->popup(event->globalPos());

@@ -3,6 +3,8 @@
 #include <QLineEdit>
 #include <optional>
 
+class QAction;
+
 namespace bankwright {
 
 // A single-line field that reports a mouse click (press and release inside
@@ -67,6 +69,9 @@ class TextField final : public QLineEdit {
   // The whole graphemes of the insertion that fit, in place of the selection
   // or (a drop) beside it, where not all of it does.
   [[nodiscard]] std::optional<QString> CutToFit(const QString& insertion, bool replacesSelection = true) const;
+  enum class MenuEntry { Other, Undo, Redo, Paste };
+  // Which of the context menu's entries that edit this is.
+  [[nodiscard]] MenuEntry EntryOf(QAction& entry);
   void BeginUndoStep();
   // Pastes the part of the clipboard that fits, or nothing if none does;
   // false where all of it fits, for QLineEdit to paste as it does.

@@ -85,8 +85,10 @@ void Drop(QWidget& field, const QString& text, QPoint point) {
   QApplication::sendEvent(&field, &drop);
 }
 
-// A right click on the field, then a click on the menu's entry, or Escape
-// where it is greyed out.
+// A right click on the field, then the menu's entry chosen as a click on it
+// chooses it: the menu closes, then the entry acts. Greyed out, the entry
+// does nothing, and Escape closes the menu. (QTest's clicks on the menu
+// itself are lost now and then on Qt 6.8.)
 void ChooseFromMenu(QWidget& field, const QString& entry, QPoint point) {
   QTest::mousePress(&field, Qt::RightButton, {}, point);
   QTest::mouseRelease(&field, Qt::RightButton, {}, point);
@@ -99,14 +101,12 @@ void ChooseFromMenu(QWidget& field, const QString& entry, QPoint point) {
     return;
   }
   QAction* chosen = MenuAction(*menu, entry);
-  if (chosen != nullptr && chosen->isEnabled()) {
-    const QPoint place = menu->actionGeometry(chosen).center();
-    QTest::mouseMove(menu, place);
-    QTest::mouseClick(menu, Qt::LeftButton, {}, place);
-  }
-  if (QApplication::activePopupWidget() == menu) {
+  if (chosen == nullptr || !chosen->isEnabled()) {
     QTest::keyClick(menu, Qt::Key_Escape);
+    return;
   }
+  menu->close();
+  chosen->activate(QAction::Trigger);
 }
 
 void Perform(Form1& mainWindow, const Action& action) {
