@@ -5,10 +5,8 @@
 
 #include <algorithm>
 #include <array>
-#include <bit>
 #include <cstddef>
-#include <initializer_list>
-#include <stdexcept>
+#include <span>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -71,26 +69,6 @@ struct BankRegion {
   [[nodiscard]] constexpr int PieceCount() const { return lastBank - firstBank + 1; }
 };
 
-// A map's regions in the order they hold the ROM.
-class BankRegions {
- public:
-  static constexpr std::size_t kMostRegions = 2;
-
-  constexpr BankRegions(std::initializer_list<BankRegion> regions) : count_(regions.size()) {
-    if (regions.size() > kMostRegions) {
-      throw std::length_error("more regions than BankRegions::kMostRegions");
-    }
-    std::copy(regions.begin(), regions.end(), regions_.begin());
-  }
-
-  [[nodiscard]] constexpr const BankRegion* begin() const { return regions_.data(); }
-  [[nodiscard]] constexpr const BankRegion* end() const { return regions_.data() + count_; }
-
- private:
-  std::array<BankRegion, kMostRegions> regions_{};
-  std::size_t count_;
-};
-
 // A message that names a file offset, which moves with the header.
 struct ByHeader {
   const std::string& withoutHeader;
@@ -107,7 +85,7 @@ struct MemoryMap {
   MapKind kind;
   std::string_view name;  // in reports
   BankLayout banks;
-  BankRegions regions;
+  std::span<const BankRegion> regions;  // in the order they hold the ROM
   ByHeader pastEndMessage;                // a file offset beyond its banks
   const std::string& bankOutsideMessage;  // a bank it does not show
 };
@@ -120,17 +98,20 @@ struct MemoryMap {
 // mirrors a cartridge decodes. In the order of MapKind;
 // HiROM's banks end where the 4 MiB reach does, so it has that message.
 // Each region: first bank, last bank, first piece.
+inline constexpr std::array kLoRom00Regions{BankRegion{0x00, 0x3F, 0}, BankRegion{0xA0, 0xBF, 64}};
+inline constexpr std::array kLoRom80Regions{BankRegion{0x80, 0x9F, 0}, BankRegion{0x40, 0x5F, 32}};
+inline constexpr std::array kHiRomRegions{BankRegion{0xC0, 0xFF, 0}};
 inline constexpr std::array kMemoryMaps{
     MemoryMap{.kind = MapKind::LoRom00, .name = "LoRom00", .banks = kLoRomBanks,
-              .regions = {{0x00, 0x3F, 0}, {0xA0, 0xBF, 64}},
+              .regions = kLoRom00Regions,
               .pastEndMessage = {messages::kLoRom00OffsetLimit, messages::kLoRom00OffsetLimitWithHeader},
               .bankOutsideMessage = messages::kLoRom00BankOutside},
     MemoryMap{.kind = MapKind::LoRom80, .name = "LoRom80", .banks = kLoRomBanks,
-              .regions = {{0x80, 0x9F, 0}, {0x40, 0x5F, 32}},
+              .regions = kLoRom80Regions,
               .pastEndMessage = {messages::kLoRom80OffsetLimit, messages::kLoRom80OffsetLimitWithHeader},
               .bankOutsideMessage = messages::kLoRom80BankOutside},
     MemoryMap{.kind = MapKind::HiRom, .name = "HiRom", .banks = kHiRomBanks,
-              .regions = {{0xC0, 0xFF, 0}},
+              .regions = kHiRomRegions,
               .pastEndMessage = kPastReachMessage,
               .bankOutsideMessage = messages::kHiRomBankTooLow},
 };
@@ -146,55 +127,6 @@ static_assert(std::ranges::all_of(kMemoryMaps, [](const MemoryMap& map) {
 // LoROM runs of SnesToRom also leave the ROM offset behind.
 [[nodiscard]] constexpr bool IsLoRom(const MemoryMap& map) { return map.banks == kLoRomBanks; }
 
-namespace memory_map_index {
-
-inline constexpr int kBankCount = 0x100;
-
-constexpr int SmallestPieceSize() {
-  int smallest = kRomReach;
-  for (const MemoryMap& map : kMemoryMaps) {
-    smallest = std::min(smallest, map.banks.pieceSize);
-  }
-  return smallest;
-}
-
-// Each map's piece size as a shift, and the region that shows each bank and
-// the one that holds each piece, none where the map shows nothing: worked out
-// from the rows at compile time, so a conversion looks its region up directly.
-struct RegionIndex {
-  int pieceShift = 0;
-  std::array<const BankRegion*, kBankCount> byBank{};
-  std::array<const BankRegion*, kRomReach / SmallestPieceSize()> byPiece{};
-};
-
-constexpr std::array<RegionIndex, kMemoryMaps.size()> IndexRegions() {
-  std::array<RegionIndex, kMemoryMaps.size()> index{};
-  for (const MemoryMap& map : kMemoryMaps) {
-    RegionIndex& ofMap = index[static_cast<std::size_t>(map.kind)];
-    ofMap.pieceShift = std::countr_zero(static_cast<unsigned int>(map.banks.pieceSize));
-    for (const BankRegion& region : map.regions) {
-      for (int step = 0; step < region.PieceCount(); ++step) {
-        ofMap.byBank[static_cast<std::size_t>(region.firstBank + step)] = &region;
-        ofMap.byPiece[static_cast<std::size_t>(region.firstPiece + step)] = &region;
-      }
-    }
-  }
-  return index;
-}
-
-// Pieces are powers of two, so a shift finds the piece of an offset.
-static_assert(std::ranges::all_of(kMemoryMaps, [](const MemoryMap& map) {
-  return std::has_single_bit(static_cast<unsigned int>(map.banks.pieceSize));
-}));
-
-inline constexpr std::array<RegionIndex, kMemoryMaps.size()> kRegionIndex = IndexRegions();
-
-constexpr const RegionIndex& IndexOf(const MemoryMap& map) {
-  return kRegionIndex[static_cast<std::size_t>(map.kind)];
-}
-
-}  // namespace memory_map_index
-
 // $010000 under LoRom00 is $02:8000; under HiRom $C1:0000.
 [[nodiscard]] constexpr std::variant<SnesAddress, OffsetError> SnesAddressOf(const MemoryMap& map,
                                                                             int romOffset) {
@@ -204,30 +136,30 @@ constexpr const RegionIndex& IndexOf(const MemoryMap& map) {
   if (romOffset >= kRomReach) {
     return OffsetError::PastReach;
   }
-  const memory_map_index::RegionIndex& index = memory_map_index::IndexOf(map);
-  const int piece = romOffset >> index.pieceShift;
-  const BankRegion* region = index.byPiece[static_cast<std::size_t>(piece)];
-  if (region == nullptr) {
-    return OffsetError::PastMapEnd;
+  // At most two regions: a search is as quick as any index (see
+  // docs/performance.md).
+  const int piece = romOffset / map.banks.pieceSize;
+  for (const BankRegion& region : map.regions) {
+    if (piece >= region.firstPiece && piece < region.firstPiece + region.PieceCount()) {
+      const int withinPiece = romOffset - piece * map.banks.pieceSize;
+      return SnesAddress{region.firstBank + piece - region.firstPiece, map.banks.firstAddress + withinPiece};
+    }
   }
-  const int withinPiece = romOffset - piece * map.banks.pieceSize;
-  return SnesAddress{region->firstBank + piece - region->firstPiece, map.banks.firstAddress + withinPiece};
+  return OffsetError::PastMapEnd;
 }
 
 // The inverse: $02:8000 under LoRom00 is ROM offset $010000.
 [[nodiscard]] constexpr std::variant<int, AddressError> RomOffsetOf(const MemoryMap& map, SnesAddress snes) {
-  if (snes.bank < 0 || snes.bank >= memory_map_index::kBankCount) {
-    return AddressError::BankOutsideMap;
+  for (const BankRegion& region : map.regions) {
+    if (snes.bank >= region.firstBank && snes.bank <= region.lastBank) {
+      if (snes.address < map.banks.firstAddress) {
+        return AddressError::AddressBelowRom;
+      }
+      const int piece = region.firstPiece + snes.bank - region.firstBank;
+      return piece * map.banks.pieceSize + snes.address - map.banks.firstAddress;
+    }
   }
-  const BankRegion* region = memory_map_index::IndexOf(map).byBank[static_cast<std::size_t>(snes.bank)];
-  if (region == nullptr) {
-    return AddressError::BankOutsideMap;
-  }
-  if (snes.address < map.banks.firstAddress) {
-    return AddressError::AddressBelowRom;
-  }
-  const int piece = region->firstPiece + snes.bank - region->firstBank;
-  return piece * map.banks.pieceSize + snes.address - map.banks.firstAddress;
+  return AddressError::BankOutsideMap;
 }
 
 }  // namespace bankwright
