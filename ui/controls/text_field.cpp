@@ -330,13 +330,13 @@ void TextField::dragMoveEvent(QDragMoveEvent* event) {
 }
 
 void TextField::dropEvent(QDropEvent* event) {
-  if (NothingOfDropFits(*event)) {
-    RefuseDrop(*event);
-    return;
-  }
   const std::optional<QString> cut = CutToFit(event->mimeData()->text(), false);
   if (!cut) {
     QLineEdit::dropEvent(event);
+    return;
+  }
+  if (cut->isEmpty()) {
+    RefuseDrop(*event);
     return;
   }
   // The drop of the part that fits, made as QLineEdit makes any drop.

@@ -48,7 +48,6 @@ namespace {
 class HeldKeyFilter final : public QObject {
  public:
   explicit HeldKeyFilter(QWidget& window) : QObject(&window), window_(window) {
-    window.installEventFilter(this);
     // Qt does not always report the window's deactivation and activation
     // when the user goes to another program and comes back; the X server is
     // asked instead, as long as a held key's release is not seen.
@@ -74,8 +73,8 @@ class HeldKeyFilter final : public QObject {
   }
 
  protected:
-  bool eventFilter(QObject* watched, QEvent* event) override {
-    if (watched == &window_ || (event->type() != QEvent::KeyPress && event->type() != QEvent::KeyRelease)) {
+  bool eventFilter(QObject* /*watched*/, QEvent* event) override {
+    if (event->type() != QEvent::KeyPress && event->type() != QEvent::KeyRelease) {
       return false;
     }
     const auto* key = static_cast<QKeyEvent*>(event);

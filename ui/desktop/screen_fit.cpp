@@ -130,7 +130,8 @@ class ScreenFit final : public QObject {
 
  private:
   void Place() {
-    frameWasKnown_ = FrameKnown(window_);
+    // A frame guessed now is corrected once known.
+    settled_ = FrameKnown(window_);
     const QRect current = window_.geometry();
     // Where the program put it, before a fit with a frame guessed then.
     const QRect wanted = current.topLeft() == placed_ ? current.translated(-shift_) : current;
@@ -142,7 +143,6 @@ class ScreenFit final : public QObject {
       placing_ = false;
     }
     placed_ = window_.geometry().topLeft();
-    settled_ = frameWasKnown_;
   }
 
   void Correct() {
@@ -166,7 +166,6 @@ class ScreenFit final : public QObject {
   bool placing_ = false;
   std::optional<QPoint> placed_;  // where the last fit left it
   QPoint shift_;                  // how far that fit moved it
-  bool frameWasKnown_ = false;
   bool settled_ = false;  // no correction to come
 };
 

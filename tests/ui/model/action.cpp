@@ -1,6 +1,12 @@
 #include "action.h"
 
+#include <QCoreApplication>
+#include <QDragEnterEvent>
+#include <QDragLeaveEvent>
+#include <QDropEvent>
+#include <QMimeData>
 #include <QStringList>
+#include <algorithm>
 #include <array>
 
 namespace bankwright::model {
@@ -158,6 +164,26 @@ std::optional<Action> Action::FromLine(const QString& line) {
     return action;
   }
   return std::nullopt;
+}
+
+QPoint PlaceIn(const QWidget& field, int at) {
+  return {std::clamp(at * field.width() / 1000, 0, field.width() - 1), field.height() / 2};
+}
+
+void DropText(QWidget& field, const QString& text, QPoint point) {
+  QMimeData data;
+  data.setText(text);
+  QDragEnterEvent enter(point, Qt::CopyAction, &data, Qt::LeftButton, {});
+  QCoreApplication::sendEvent(&field, &enter);
+  QDragMoveEvent move(point, Qt::CopyAction, &data, Qt::LeftButton, {});
+  QCoreApplication::sendEvent(&field, &move);
+  if (!move.isAccepted()) {
+    QDragLeaveEvent leave;
+    QCoreApplication::sendEvent(&field, &leave);
+    return;
+  }
+  QDropEvent drop(point, Qt::CopyAction, &data, Qt::LeftButton, {});
+  QCoreApplication::sendEvent(&field, &drop);
 }
 
 QString SequenceText(const Sequence& actions) {

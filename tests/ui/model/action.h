@@ -9,7 +9,9 @@
 
 #include <QAction>
 #include <QMenu>
+#include <QPoint>
 #include <QString>
+#include <QWidget>
 #include <Qt>
 #include <optional>
 #include <vector>
@@ -50,6 +52,14 @@ struct KeyStroke {
 // Every key an action may press, by the name a saved case gives it.
 [[nodiscard]] const std::vector<KeyStroke>& KeyStrokes();
 [[nodiscard]] const KeyStroke* FindKeyStroke(const QString& name);
+
+// Where an action "at" a place lands in a field: across it at that many
+// thousandths of its width, half way down.
+[[nodiscard]] QPoint PlaceIn(const QWidget& field, int at);
+
+// What a drag from another program does over the field, ending in a drop
+// where the field takes it and leaving where it does not.
+void DropText(QWidget& field, const QString& text, QPoint point);
 
 [[nodiscard]] QString SequenceText(const Sequence& actions);
 [[nodiscard]] std::optional<Sequence> SequenceFromText(const QString& text);

@@ -9,7 +9,6 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
-#include <QMimeData>
 #include <QRadioButton>
 #include <QStyleHints>
 #include <QTest>
@@ -62,27 +61,6 @@ QWidget* KeyTarget() {
     return focus;
   }
   return QApplication::activeWindow();
-}
-
-QPoint PlaceIn(const QWidget& field, int at) {
-  return {std::clamp(at * field.width() / 1000, 0, field.width() - 1), field.height() / 2};
-}
-
-// What a drag from another program does over the field, ending in a drop.
-void Drop(QWidget& field, const QString& text, QPoint point) {
-  QMimeData data;
-  data.setText(text);
-  QDragEnterEvent enter(point, Qt::CopyAction, &data, Qt::LeftButton, {});
-  QApplication::sendEvent(&field, &enter);
-  QDragMoveEvent move(point, Qt::CopyAction, &data, Qt::LeftButton, {});
-  QApplication::sendEvent(&field, &move);
-  if (!move.isAccepted()) {
-    QDragLeaveEvent leave;
-    QApplication::sendEvent(&field, &leave);
-    return;
-  }
-  QDropEvent drop(point, Qt::CopyAction, &data, Qt::LeftButton, {});
-  QApplication::sendEvent(&field, &drop);
 }
 
 // A right click on the field, then the menu's entry chosen as a click on it
@@ -162,7 +140,7 @@ void Perform(Form1& mainWindow, const Action& action) {
       return;
     case Action::Kind::Drop:
       if (QWidget* target = Target(mainWindow, action.control)) {
-        Drop(*target, action.argument, PlaceIn(*target, action.at));
+        DropText(*target, action.argument, PlaceIn(*target, action.at));
       }
       return;
     case Action::Kind::Menu:

@@ -2,10 +2,8 @@
 
 #include <QApplication>
 #include <QClipboard>
-#include <QDropEvent>
 #include <QFocusEvent>
 #include <QMenu>
-#include <QMimeData>
 #include <QTest>
 #include <QTextBoundaryFinder>
 #include <algorithm>
@@ -50,7 +48,7 @@ QPoint FieldPoint(QLineEdit& field, int at) {
   // QLineEdit scrolls a text wider than itself as it paints; the field has
   // been painted by now, the hidden twin is painted here.
   static_cast<void>(field.grab());
-  return {std::clamp(at * field.width() / 1000, 0, field.width() - 1), field.height() / 2};
+  return PlaceIn(field, at);
 }
 
 }  // namespace
@@ -171,7 +169,7 @@ void WindowModel::PressKey(const KeyStroke& stroke) {
   }
   if (const int field = FieldIndex(focus_); field >= 0) {
     if (name == QLatin1String("Ctrl+V") || name == QLatin1String("Shift+Insert")) {
-      Paste(field, stroke);
+      Paste(field, [&](QLineEdit& twin) { QTest::keyClick(&twin, stroke.key, stroke.modifiers); });
     } else if (stroke.key == Qt::Key_Space && Fitting(field, QStringLiteral(" ")).isEmpty()) {
       return;  // the one key here that types: refused when the field is full
     } else {
@@ -296,16 +294,7 @@ void WindowModel::DropOn(int field, const QString& text, int at) {
     return;  // refused: not even the caret moves
   }
   const QPoint point = FieldPoint(twin, at);
-  QMimeData data;
-  data.setText(fitting);
-  EditField(field, [&](QLineEdit& twin) {
-    QDragEnterEvent enter(point, Qt::CopyAction, &data, Qt::LeftButton, {});
-    QApplication::sendEvent(&twin, &enter);
-    QDragMoveEvent move(point, Qt::CopyAction, &data, Qt::LeftButton, {});
-    QApplication::sendEvent(&twin, &move);
-    QDropEvent drop(point, Qt::CopyAction, &data, Qt::LeftButton, {});
-    QApplication::sendEvent(&twin, &drop);
-  });
+  EditField(field, [&](QLineEdit& twin) { DropText(twin, fitting, point); });
 }
 
 // The twin's own menu, its entries greyed out as a plain field's are; a
@@ -314,26 +303,18 @@ void WindowModel::ChooseFromMenu(int field, const QString& entry) {
   QLineEdit& twin = *twins_.at(static_cast<std::size_t>(field));
   SendFocus(twin, QEvent::FocusOut, Qt::PopupFocusReason);
   SendFocus(twin, QEvent::FocusIn, Qt::PopupFocusReason);
-  QClipboard& clipboard = *QGuiApplication::clipboard();
-  const QString whole = clipboard.text();
-  const bool paste = entry == QLatin1String("Paste");
-  if (paste) {
-    const QString fitting = Fitting(field, whole);
-    if (fitting.isEmpty() && !whole.isEmpty()) {
-      return;  // refused
-    }
-    clipboard.setText(fitting);
-  }
-  const std::unique_ptr<QMenu> menu(twin.createStandardContextMenu());
-  QAction* chosen = MenuAction(*menu, entry);
-  if (chosen != nullptr && chosen->isEnabled()) {
-    EditField(field, [&](QLineEdit&) {
+  const auto choose = [&](QLineEdit& edited) {
+    const std::unique_ptr<QMenu> menu(edited.createStandardContextMenu());
+    QAction* chosen = MenuAction(*menu, entry);
+    if (chosen != nullptr && chosen->isEnabled()) {
       chosen->trigger();
       TakeBackOverLimit(field, entry == QLatin1String("Undo"));
-    });
-  }
-  if (paste) {
-    clipboard.setText(whole);
+    }
+  };
+  if (entry == QLatin1String("Paste")) {
+    Paste(field, choose);
+  } else {
+    EditField(field, choose);
   }
 }
 
@@ -343,8 +324,9 @@ QString WindowModel::Fitting(int field, const QString& inserted, bool replacesSe
   return FittingPrefix(inserted, Limit(field) - kept);
 }
 
-// The twin is pasted what fits; the clipboard is the user's again after.
-void WindowModel::Paste(int field, const KeyStroke& stroke) {
+// The twin pastes what fits, by key or menu; the clipboard is the user's
+// again after.
+void WindowModel::Paste(int field, const std::function<void(QLineEdit&)>& paste) {
   QClipboard& clipboard = *QGuiApplication::clipboard();
   const QString whole = clipboard.text();
   const QString fitting = Fitting(field, whole);
@@ -352,7 +334,7 @@ void WindowModel::Paste(int field, const KeyStroke& stroke) {
     return;  // refused; an empty paste still takes the selection away
   }
   clipboard.setText(fitting);
-  EditField(field, [&](QLineEdit& twin) { QTest::keyClick(&twin, stroke.key, stroke.modifiers); });
+  EditField(field, paste);
   clipboard.setText(whole);
 }
 

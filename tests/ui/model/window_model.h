@@ -58,7 +58,7 @@ class WindowModel {
   // The whole graphemes of an insertion that fit: in place of the selection,
   // or (a drop) beside it.
   [[nodiscard]] QString Fitting(int field, const QString& inserted, bool replacesSelection = true) const;
-  void Paste(int field, const KeyStroke& stroke);
+  void Paste(int field, const std::function<void(QLineEdit&)>& paste);
   void EditField(int field, const std::function<void(QLineEdit&)>& edit);
   void MoveFocus(const QString& to, Qt::FocusReason reason);
   void Tab(bool forward, Qt::FocusReason reason);
