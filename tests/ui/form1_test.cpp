@@ -899,6 +899,34 @@ class MainWindowTest : public QObject {
     QVERIFY(closedByTheNewPress);
   }
 
+  // A control with a native window of its own is a subsurface on Wayland,
+  // where Qt then draws its changes at the wrong place: a digit typed after
+  // the box was not seen.
+  void theBoxAndAboutLeaveNoControlANativeWindow_data() {
+    QTest::addColumn<QString>("button");
+    QTest::newRow("error box") << "Command1";
+    QTest::newRow("About") << "Command4";
+  }
+  void theBoxAndAboutLeaveNoControlANativeWindow() {
+    QFETCH(QString, button);
+    ClickWithMouse(Find(*form_, "Text1"));
+    TypeIntoFocus(*form_, QStringLiteral("1"));
+    const MessageBoxSeen box =
+        DismissMessageBox(*form_, [&] { ClickWithMouse(Find(*form_, qPrintable(button))); });
+    if (!box.shown) {
+      ClickWithMouse(Find(*OpenAboutWindows().value(0), "Command1"));
+      FinishDeletions();
+    }
+    QVERIFY(OpenAboutWindows().isEmpty());
+    QStringList native;
+    for (const QWidget* control : form_->findChildren<QWidget*>()) {
+      if (control->internalWinId() != 0) {
+        native << control->objectName();
+      }
+    }
+    QCOMPARE(native, QStringList{});
+  }
+
 #ifdef Q_OS_WIN
   // Windows greys Size out in the window menu of a window without a sizing
   // frame; the error box is one too.

@@ -5,6 +5,8 @@
 #include <QWidget>
 #include <QWindow>
 
+#include "ui/desktop/native_window.h"
+
 namespace bankwright {
 
 void HeldKeys::Opened(const KeyCodes& down) {
@@ -61,8 +63,7 @@ class HeldKeyFilter final : public QObject {
       }
     });
     // Key events reach the native window before the control with the focus.
-    window.winId();
-    window.windowHandle()->installEventFilter(this);
+    NativeWindow(window).installEventFilter(this);
   }
 
   void Begin() {

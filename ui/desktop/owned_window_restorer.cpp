@@ -5,6 +5,7 @@
 #include <QWidget>
 #include <QWindow>
 
+#include "ui/desktop/native_window.h"
 #include "ui/desktop/x11_input.h"
 
 namespace bankwright {
@@ -13,8 +14,7 @@ OwnedWindowRestorer::OwnedWindowRestorer(QWidget& window, QWidget& owner) : QObj
   window.installEventFilter(this);
   owner.installEventFilter(this);
   // The owner's native window sees the clicks that its disabled widgets drop.
-  owner.winId();
-  owner.windowHandle()->installEventFilter(this);
+  NativeWindow(owner).installEventFilter(this);
 }
 
 bool OwnedWindowRestorer::eventFilter(QObject* watched, QEvent* event) {

@@ -5,6 +5,7 @@
 
 #include "ui/desktop/fixed_window_state.h"
 #include "ui/desktop/held_keys.h"
+#include "ui/desktop/native_window.h"
 #include "ui/desktop/owned_window_restorer.h"
 #include "ui/desktop/screen_fit.h"
 #include "ui/desktop/x11_window_hints.h"
@@ -38,8 +39,7 @@ void MakeFixedMainWindow(QWidget& window) {
 void MakeOwnedWindow(QWidget& window, QWidget& owner) {
   GiveNoSizingFrame(window);
   // Its native window first: the hints below are written to it.
-  window.winId();
-  window.windowHandle()->setTransientParent(owner.window()->windowHandle());
+  NativeWindow(window).setTransientParent(&NativeWindow(*owner.window()));
   if ((window.windowFlags() & Qt::WindowType_Mask) == Qt::Tool) {
     SkipTaskBarAndPager(window);
   }

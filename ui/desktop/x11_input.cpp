@@ -1,11 +1,13 @@
 #include "ui/desktop/x11_input.h"
 
 #include <QWidget>
+#include <QWindow>
 
 #ifdef BANKWRIGHT_X11
 #include <array>
 #include <cstring>
 
+#include "ui/desktop/native_window.h"
 #include "ui/desktop/x11_connection.h"
 #endif
 
@@ -38,7 +40,7 @@ bool HasInputFocus(QWidget& window) {
   }
   const XcbReply<xcb_get_input_focus_reply_t> focus(
       xcb_get_input_focus_reply(connection, xcb_get_input_focus(connection), nullptr), &std::free);
-  return focus && focus->focus == static_cast<xcb_window_t>(window.winId());
+  return focus && focus->focus == static_cast<xcb_window_t>(NativeWindow(window).winId());
 }
 
 void ResendFocusInIfFocused(QWidget& window) {
@@ -46,7 +48,7 @@ void ResendFocusInIfFocused(QWidget& window) {
   if (connection == nullptr || !HasInputFocus(window)) {
     return;
   }
-  const auto id = static_cast<xcb_window_t>(window.winId());
+  const auto id = static_cast<xcb_window_t>(NativeWindow(window).winId());
   xcb_focus_in_event_t event{};
   event.response_type = XCB_FOCUS_IN;
   event.detail = XCB_NOTIFY_DETAIL_NONLINEAR;

@@ -1,12 +1,14 @@
 #include "ui/desktop/x11_window_hints.h"
 
 #include <QWidget>
+#include <QWindow>
 
 #ifdef BANKWRIGHT_X11
 #include <algorithm>
 #include <array>
 #include <cstring>
 
+#include "ui/desktop/native_window.h"
 #include "ui/desktop/x11_connection.h"
 #endif
 
@@ -69,7 +71,7 @@ void OfferOnlyMoveAndClose(QWidget& window) {
   if (connection == nullptr) {
     return;
   }
-  const auto id = static_cast<xcb_window_t>(window.winId());
+  const auto id = static_cast<xcb_window_t>(NativeWindow(window).winId());
   const xcb_atom_t atom = Atom(connection, "_MOTIF_WM_HINTS");
   MotifHints hints = ReadMotifHints(connection, id, atom);
   hints[2] = FixedFrameDecorations(hints);
@@ -88,7 +90,7 @@ void SkipTaskBarAndPager(QWidget& window) {
   // adds its own states to what it finds there when it shows the window.
   const std::array<xcb_atom_t, 2> states{Atom(connection, "_NET_WM_STATE_SKIP_TASKBAR"),
                                          Atom(connection, "_NET_WM_STATE_SKIP_PAGER")};
-  xcb_change_property(connection, XCB_PROP_MODE_APPEND, static_cast<xcb_window_t>(window.winId()),
+  xcb_change_property(connection, XCB_PROP_MODE_APPEND, static_cast<xcb_window_t>(NativeWindow(window).winId()),
                       Atom(connection, "_NET_WM_STATE"), XCB_ATOM_ATOM, 32, states.size(), states.data());
   xcb_flush(connection);
 }
