@@ -34,6 +34,11 @@ class HeldKeysTest : public QObject {
     // handled; they are repeats all the same.
     QTest::newRow("the let-go release, then the new press acts") << true << "r700 p700 r1200 p1900 r1950" << "---pr";
     QTest::newRow("a server that repeats by presses alone") << true << "p700 p733 r800 p900" << "---p";
+    // Seen under weston's XWayland: the release never reaches the window,
+    // and the server never reports the key up.
+    QTest::newRow("a press long after the last repeat, its release unseen")
+        << true << "p700 p733 p766 p2500 r2550" << "---pr";
+    QTest::newRow("slow repeats are repeats") << true << "p700 p1300 p1900" << "---";
     QTest::newRow("a second press after the new one") << true << "r1200 p1900 r1950 p2100 r2150" << "-prpr";
     QTest::newRow("a flagged repeat after the let-go release") << true << "r700 a700 r1200 a1201" << "----";
     // With key repeat off: released while another program had the keyboard.

@@ -12,6 +12,7 @@ namespace bankwright {
 void HeldKeys::Opened(const KeyCodes& down) {
   held_ = down;
   released_.reset();
+  seen_.reset();
   awayWhileHeld_.reset();
   pressedSinceOpened_.clear();
 }
@@ -28,12 +29,15 @@ bool HeldKeys::Swallows(const KeyEventFacts& event) {
   }
   const std::uint32_t code = event.code;
   if (code < held_.size() && held_[code]) {
+    const bool quietBefore = seen_[code] && event.time - lastSeenAt_[code] > kLongestRepeatGapMilliseconds;
+    seen_[code] = true;
+    lastSeenAt_[code] = event.time;
     if (!event.press) {
       releasedAt_[code] = event.time;
       released_[code] = true;
       return true;
     }
-    if (released_[code] ? releasedAt_[code] == event.time : !awayWhileHeld_[code]) {
+    if (released_[code] ? releasedAt_[code] == event.time : !(awayWhileHeld_[code] || quietBefore)) {
       return true;
     }
     held_[code] = false;

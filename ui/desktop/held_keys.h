@@ -44,6 +44,10 @@ struct KeyEventFacts {
 //   have the keyboard, when no repeat of the key can be queued for it. A key
 //   still down then may yet be let go before the window has it back, so
 //   its next press that is no repeat is a new one.
+// - A held key repeats at least once a second. A press that comes longer
+//   after the window last saw the key is the user's own: the release went
+//   where the window could not see it, while the server still says the key
+//   is down (weston's XWayland).
 class HeldKeys {
  public:
   // The window opened, or began to count as opened, with these keys down
@@ -61,6 +65,9 @@ class HeldKeys {
   KeyCodes held_;
   std::array<std::uint64_t, KeyCodes{}.size()> releasedAt_{};
   KeyCodes released_;  // whether releasedAt_ holds a time
+  std::array<std::uint64_t, KeyCodes{}.size()> lastSeenAt_{};
+  KeyCodes seen_;  // whether lastSeenAt_ holds a time
+  static constexpr std::uint64_t kLongestRepeatGapMilliseconds = 1000;
   KeyCodes awayWhileHeld_;  // held, unreleased, while another program had the keyboard
   std::set<std::uint32_t> pressedSinceOpened_;
 };
