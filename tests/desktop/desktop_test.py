@@ -19,8 +19,8 @@ import signal
 import subprocess
 import sys
 import time
-import traceback
 
+from checks import CheckFailed, expect, run_each
 from places import PLACES
 from x_session import WINDOW_MANAGERS, XSession, cannot_run, wait_until
 
@@ -47,15 +47,6 @@ SETTLE = 0.4  # how long a window manager gets to do what it should not do
 # How long a key is held: past the X server's autorepeat delay (660 ms on
 # Xvfb), and long enough for dozens of repeats.
 HOLD = 2.0
-
-
-class CheckFailed(AssertionError):
-    pass
-
-
-def expect(condition, message):
-    if not condition:
-        raise CheckFailed(message)
 
 
 class Desktop:
@@ -203,10 +194,7 @@ class Desktop:
     def grab(self, box):
         """The pixels of a box of the main window's client area."""
         x, y, width, height = box
-        left, top = MAIN_AREA[0] + x, MAIN_AREA[1] + y
-        return subprocess.run(["import", "-window", "root", "-crop", f"{width}x{height}+{left}+{top}",
-                               "+repage", "rgb:-"], env=self.session.env, check=True,
-                              capture_output=True, timeout=10).stdout
+        return self.session.grab((MAIN_AREA[0] + x, MAIN_AREA[1] + y, width, height))
 
 
 # The checks. Each takes a fresh Desktop.
@@ -618,28 +606,8 @@ CHECKS = (
 
 
 def run_checks(window_manager, program, drag_source, only):
-    failed = 0
     with XSession(window_manager=window_manager) as session:
-        for check in CHECKS:
-            name = check.__name__.removeprefix("check_")
-            if only and not re.search(only, name):
-                continue
-            desktop = None
-            started = time.monotonic()
-            try:
-                desktop = Desktop(session, program, drag_source)
-                check(desktop)
-                print(f"PASS {window_manager}: {name} ({time.monotonic() - started:.1f} s)", flush=True)
-            except (CheckFailed, TimeoutError, subprocess.SubprocessError) as error:
-                failed += 1
-                print(f"FAIL {window_manager}: {name}: {error}", flush=True)
-            except Exception:  # a fault of the test itself: say where, and go on
-                failed += 1
-                print(f"FAIL {window_manager}: {name}:\n{traceback.format_exc()}", flush=True)
-            finally:
-                if desktop:
-                    desktop.close()
-    return failed
+        return run_each(CHECKS, window_manager, lambda: Desktop(session, program, drag_source), only)
 
 
 def main():

@@ -104,9 +104,11 @@ class XSession(Session):
     configuration home and, for KWin, as the runtime folder of the session
     bus it needs)."""
 
+    KINDS = WINDOW_MANAGERS
+
     def __init__(self, window_manager="icewm", screen="1280x1024x24", dpi=96, timeout=10.0):
-        if window_manager not in WINDOW_MANAGERS:
-            raise ValueError(f"window_manager must be one of {WINDOW_MANAGERS}")
+        if window_manager not in self.KINDS:
+            raise ValueError(f"window_manager must be one of {self.KINDS}")
         self.window_manager = window_manager
         self.screen = screen
         self.dpi = dpi
@@ -210,6 +212,13 @@ class XSession(Session):
         """Waits until no window matches."""
         wait_until(lambda: not self.find_windows(name, class_name, pid, visible),
                    timeout or self.timeout, what=f"no window named {name!r}")
+
+    def grab(self, box):
+        """The screen's pixels in a box (left, top, width, height), as raw RGB."""
+        left, top, width, height = box
+        return subprocess.run(["import", "-window", "root", "-crop", f"{width}x{height}+{left}+{top}",
+                               "+repage", "rgb:-"], env=self.env, check=True, capture_output=True,
+                              timeout=self.timeout).stdout
 
     # Start-up.
 

@@ -1,0 +1,167 @@
+"""The program talking Wayland natively to sway and to KWin, driven from
+outside by mouse and keyboard as a user drives it, and seen in pictures.
+
+    PYTHONPATH=tests/support tests/desktop/wayland_test.py \
+        --program build/dev/ui/bankwright --compositor sway
+
+Each compositor runs nested in a private X server (see wayland_session.py);
+CTest runs one test each (desktop.wayland.sway, desktop.wayland.kwin). The
+protocol lets no client ask where a window stands: both compositors centre
+a new window on the output, and the checks find the main window there.
+Exits 0 when every check passes, 1 when one fails, 77 when the tools are
+missing (1 in CI).
+"""
+
+import argparse
+import shutil
+import sys
+import time
+
+from checks import CheckFailed, expect, run_each
+from places import PLACES
+from wayland_session import COMPOSITORS, OUTPUT_SIZE, WaylandSession
+from x_session import cannot_run, wait_until
+
+TOOLS = ("Xvfb", "sway", "kwin_wayland", "xdotool", "import", "dbus-daemon", "setpriv", "xset")
+
+MAIN_AREA = PLACES["main-area"]
+TEXT1, COMMAND1, COMMAND3, COMMAND4 = (PLACES[name] for name in ("text1", "command1", "command3", "command4"))
+TEXT1_BOX = PLACES["text1-box"]
+MAIN_ORIGIN = tuple((output - size) // 2 for output, size in zip(OUTPUT_SIZE, MAIN_AREA[2:]))
+
+SETTLE = 0.5  # how long the program and compositor get to do what they should not do
+HOLD = 2.0  # past the compositor's repeat delay, long enough for dozens of repeats
+
+
+class Run:
+    """One start of the program in the session, with what the checks do."""
+
+    def __init__(self, session, program):
+        self.session = session
+        self.process = session.spawn([program], env=session.client_env)
+        wait_until(self.main_window_drawn, session.timeout, what="the main window to be drawn")
+
+    def close(self):
+        self.session.stop(self.process)
+
+    def main_window_drawn(self):
+        corner = self.grab_main((4, 4, 4, 4))
+        return min(corner) > 200  # the window's light grey, not the output's background
+
+    def grab_main(self, box):
+        x, y, width, height = box
+        return self.session.grab((MAIN_ORIGIN[0] + x, MAIN_ORIGIN[1] + y, width, height))
+
+    def whole_output(self):
+        return self.session.grab((0, 0, *OUTPUT_SIZE))
+
+    def xdotool(self, *args):
+        self.session.run(["xdotool", *map(str, args)])
+
+    def click(self, point):
+        x, y = MAIN_ORIGIN[0] + point[0], MAIN_ORIGIN[1] + point[1]
+        # The compositor follows the pointer only from where it last was.
+        self.xdotool("mousemove", x + 1, y + 1)
+        self.xdotool("mousemove", x, y, "click", 1)
+        time.sleep(0.1)
+
+    def type(self, text):
+        self.xdotool("type", "--delay", 50, text)
+
+    def text1_as_typed(self, digits):
+        """Text1 as drawn holding two digits, the focus gone on to Text2;
+        the fields are cleared again."""
+        self.click(TEXT1)
+        self.type(digits)
+        time.sleep(SETTLE)
+        picture = self.grab_main(TEXT1_BOX)
+        self.click(COMMAND3)
+        return picture
+
+    def wait_for_another_window(self, before, what):
+        """Waits until the output differs from the picture taken before."""
+        wait_until(lambda: self.whole_output() != before, self.session.timeout, what=what)
+
+
+def check_a_digit_typed_after_the_error_box_is_drawn(run):
+    fifteen = run.text1_as_typed("15")
+    run.click(TEXT1)
+    run.type("1")
+    before = run.whole_output()
+    run.click(COMMAND1)  # one digit: an input error
+    run.wait_for_another_window(before, "the error box")
+    run.xdotool("key", "Return")
+    time.sleep(SETTLE)
+    run.type("5")
+    try:
+        wait_until(lambda: run.grab_main(TEXT1_BOX) == fifteen, 3.0, what="Text1 to show 15")
+    except TimeoutError as error:
+        raise CheckFailed("Text1 does not show the 5 typed after the box") from error
+
+
+def check_a_key_held_since_before_the_box_opened_does_nothing_in_it(run):
+    run.text1_as_typed("12")  # and cleared: Text1 as it is left
+    empty = run.grab_main(TEXT1_BOX)
+    run.click(TEXT1)
+    run.xdotool("key", "Tab", "Tab")  # to the first Convert!, the fields empty
+    before = run.whole_output()
+    run.xdotool("keydown", "Return")
+    run.wait_for_another_window(before, "the error box")
+    time.sleep(HOLD)
+    run.xdotool("keyup", "Return")
+    time.sleep(SETTLE)
+    run.type("12")
+    time.sleep(SETTLE)
+    expect(run.grab_main(TEXT1_BOX) == empty, "the held Enter closed the box: Text1 took the digits")
+    box_open = run.whole_output()
+    run.xdotool("key", "Return")
+    try:
+        run.wait_for_another_window(box_open, "the box to close")
+    except TimeoutError as error:
+        raise CheckFailed("a new press of Enter did not close the box") from error
+
+
+def check_about_blocks_the_main_window_until_its_exit(run):
+    run.text1_as_typed("12")  # and cleared: Text1 as it is left
+    empty = run.grab_main(TEXT1_BOX)
+    before = run.whole_output()
+    run.click(COMMAND4)
+    run.wait_for_another_window(before, "the About window")
+    run.click(TEXT1)
+    run.type("12")
+    time.sleep(SETTLE)
+    expect(run.grab_main(TEXT1_BOX) == empty, "the main window took typing while About was open")
+    about_open = run.whole_output()
+    run.xdotool("key", "Return")  # on Exit, the only control of About that takes the focus
+    try:
+        run.wait_for_another_window(about_open, "About to close")
+    except TimeoutError as error:
+        raise CheckFailed("Enter on Exit did not close About") from error
+
+
+CHECKS = (
+    check_a_digit_typed_after_the_error_box_is_drawn,
+    check_a_key_held_since_before_the_box_opened_does_nothing_in_it,
+    check_about_blocks_the_main_window_until_its_exit,
+)
+
+
+def run_checks(compositor, program, only):
+    with WaylandSession(compositor=compositor) as session:
+        return run_each(CHECKS, compositor, lambda: Run(session, program), only)
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.split("\n\n")[0])
+    parser.add_argument("--program", required=True)
+    parser.add_argument("--compositor", choices=COMPOSITORS, required=True)
+    parser.add_argument("--only", help="only the checks whose names match this expression")
+    args = parser.parse_args()
+    missing = [tool for tool in TOOLS if not shutil.which(tool)]
+    if missing:
+        return cannot_run(missing)
+    return 1 if run_checks(args.compositor, args.program, args.only) else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
