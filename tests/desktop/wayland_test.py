@@ -6,8 +6,8 @@ outside by mouse and keyboard as a user drives it, and seen in pictures.
 
 Each compositor runs nested in a private X server (see wayland_session.py);
 CTest runs one test each (desktop.wayland.sway, desktop.wayland.kwin). The
-protocol lets no client ask where a window stands: both compositors centre
-a new window on the output, and the checks find the main window there.
+protocol lets no client ask where a window stands: the checks find the
+main window in a picture of the output, as the light area that holds it.
 Exits 0 when every check passes, 1 when one fails, 77 when the tools are
 missing (1 in CI).
 """
@@ -27,7 +27,6 @@ TOOLS = ("Xvfb", "sway", "kwin_wayland", "xdotool", "import", "dbus-daemon", "se
 MAIN_AREA = PLACES["main-area"]
 TEXT1, COMMAND1, COMMAND3, COMMAND4 = (PLACES[name] for name in ("text1", "command1", "command3", "command4"))
 TEXT1_BOX = PLACES["text1-box"]
-MAIN_ORIGIN = tuple((output - size) // 2 for output, size in zip(OUTPUT_SIZE, MAIN_AREA[2:]))
 
 SETTLE = 0.5  # how long the program and compositor get to do what they should not do
 HOLD = 2.0  # past the compositor's repeat delay, long enough for dozens of repeats
@@ -39,18 +38,36 @@ class Run:
     def __init__(self, session, program):
         self.session = session
         self.process = session.spawn([program], env=session.client_env)
-        wait_until(self.main_window_drawn, session.timeout, what="the main window to be drawn")
+        self.origin = wait_until(self.main_window_origin, session.timeout, what="the main window to be drawn")
 
     def close(self):
         self.session.stop(self.process)
 
-    def main_window_drawn(self):
-        corner = self.grab_main((4, 4, 4, 4))
-        return min(corner) > 200  # the window's light grey, not the output's background
+    def main_window_origin(self):
+        """The client area's top left corner, once the window is drawn: the
+        light pixels' box is the client area, with the compositor's or Qt's
+        own frame round it, as wide at the sides as at the bottom, where
+        it is light too; a title bar may add to the top."""
+        width, height = OUTPUT_SIZE
+        picture = self.whole_output()
+
+        def light(x, y):
+            return min(picture[3 * (y * width + x):3 * (y * width + x) + 3]) > 200
+
+        rows = [y for y in range(0, height, 2) if any(light(x, y) for x in range(0, width, 16))]
+        if not rows:
+            return None
+        bottom = max(y for y in range(rows[-1], min(rows[-1] + 2, height)) if any(
+            light(x, y) for x in range(0, width, 16)))
+        columns = [x for x in range(width) if light(x, bottom - MAIN_AREA[3] // 2)]
+        if not columns or columns[-1] - columns[0] + 1 < MAIN_AREA[2]:
+            return None
+        frame = (columns[-1] - columns[0] + 1 - MAIN_AREA[2]) // 2
+        return columns[0] + frame, bottom + 1 - frame - MAIN_AREA[3]
 
     def grab_main(self, box):
         x, y, width, height = box
-        return self.session.grab((MAIN_ORIGIN[0] + x, MAIN_ORIGIN[1] + y, width, height))
+        return self.session.grab((self.origin[0] + x, self.origin[1] + y, width, height))
 
     def whole_output(self):
         return self.session.grab((0, 0, *OUTPUT_SIZE))
@@ -59,7 +76,7 @@ class Run:
         self.session.run(["xdotool", *map(str, args)])
 
     def click(self, point):
-        x, y = MAIN_ORIGIN[0] + point[0], MAIN_ORIGIN[1] + point[1]
+        x, y = self.origin[0] + point[0], self.origin[1] + point[1]
         # The compositor follows the pointer only from where it last was.
         self.xdotool("mousemove", x + 1, y + 1)
         self.xdotool("mousemove", x, y, "click", 1)
@@ -77,6 +94,14 @@ class Run:
         picture = self.grab_main(TEXT1_BOX)
         self.click(COMMAND3)
         return picture
+
+    def covered(self, before, after, point):
+        """Whether a window that came between two pictures of the output
+        covers a point of the main window: the pixels round it changed."""
+        width = OUTPUT_SIZE[0]
+        x, y = self.origin[0] + point[0], self.origin[1] + point[1]
+        offsets = [3 * ((y + dy) * width + x + dx) for dy in (-8, 0, 8) for dx in (-8, 0, 8)]
+        return sum(before[at:at + 3] != after[at:at + 3] for at in offsets) > 4
 
     def wait_for_another_window(self, before, what):
         """Waits until the output differs from the picture taken before."""
@@ -127,16 +152,20 @@ def check_about_blocks_the_main_window_until_its_exit(run):
     before = run.whole_output()
     run.click(COMMAND4)
     run.wait_for_another_window(before, "the About window")
-    run.click(TEXT1)
+    time.sleep(SETTLE)
+    about_open = run.whole_output()
+    # A compositor may put About over Text1; a click there would be About's.
+    if not run.covered(before, about_open, TEXT1):
+        run.click(TEXT1)
     run.type("12")
     time.sleep(SETTLE)
-    expect(run.grab_main(TEXT1_BOX) == empty, "the main window took typing while About was open")
-    about_open = run.whole_output()
     run.xdotool("key", "Return")  # on Exit, the only control of About that takes the focus
     try:
         run.wait_for_another_window(about_open, "About to close")
     except TimeoutError as error:
         raise CheckFailed("Enter on Exit did not close About") from error
+    time.sleep(SETTLE)
+    expect(run.grab_main(TEXT1_BOX) == empty, "the main window took typing while About was open")
 
 
 CHECKS = (

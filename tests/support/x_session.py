@@ -214,10 +214,11 @@ class XSession(Session):
                    timeout or self.timeout, what=f"no window named {name!r}")
 
     def grab(self, box):
-        """The screen's pixels in a box (left, top, width, height), as raw RGB."""
+        """The screen's pixels in a box (left, top, width, height), as raw RGB,
+        a byte a channel."""
         left, top, width, height = box
         return subprocess.run(["import", "-window", "root", "-crop", f"{width}x{height}+{left}+{top}",
-                               "+repage", "rgb:-"], env=self.env, check=True, capture_output=True,
+                               "+repage", "-depth", "8", "rgb:-"], env=self.env, check=True, capture_output=True,
                               timeout=self.timeout).stdout
 
     # Start-up.
