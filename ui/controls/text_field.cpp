@@ -13,6 +13,7 @@
 #include <QTextBoundaryFinder>
 #include <QValidator>
 #include <algorithm>
+#include <functional>
 #include <utility>
 
 #include "ui/controls/characters.h"
@@ -36,53 +37,16 @@ qsizetype EndOfWholeGraphemes(QStringView text, qsizetype start, qsizetype chara
 
 // Every edit of a line edit passes its validator, whatever made it: a key, a
 // paste, a drop or an input method. QLineEdit::setMaxLength would count UTF-16
-// units and could keep half an emoji. An edit that does not fit is refused,
-// which keeps the undo history; the part of it that fits is left for the
-// field to make as an edit of its own.
-class CharacterLimit final : public QValidator {
+// units and could keep half an emoji; the field judges each edit itself.
+class EditJudge final : public QValidator {
  public:
-  CharacterLimit(int maxCharacters, const QString& committedText, const TextField::EditPlace& place,
-                 std::optional<TextField::CutEdit>& cutEdit, QObject* parent)
-      : QValidator(parent),
-        maxCharacters_(maxCharacters),
-        committedText_(committedText),
-        place_(place),
-        cutEdit_(cutEdit) {}
+  using Judgement = std::function<State(const QString&)>;
+  EditJudge(Judgement judge, QObject* parent) : QValidator(parent), judge_(std::move(judge)) {}
 
-  State validate(QString& input, int& /*cursor*/) const override {
-    if (CharacterCountOf(input) <= maxCharacters_) {
-      return Acceptable;
-    }
-    // The edit replaced `removed` units at `start` of the committed text
-    // with what now stands there; anything else is none of the user's
-    // insertions, and nothing of it is made.
-    cutEdit_.reset();
-    const QStringView text(input);
-    const QStringView committed(committedText_);
-    const qsizetype start = place_.start;
-    const qsizetype removed = place_.removed;
-    const qsizetype inserted = text.size() - (committed.size() - removed);
-    if (start < 0 || removed < 0 || start + removed > committed.size() || inserted <= 0 ||
-        text.first(start) != committed.first(start) ||
-        text.sliced(start + inserted) != committed.sliced(start + removed)) {
-      return Invalid;
-    }
-    const qsizetype room = maxCharacters_ - CharacterCountOf(committed) +
-                           CharacterCountOf(committed.sliced(start, removed));
-    const QStringView insertion = text.sliced(start, inserted);
-    // Where nothing of the insertion fits, nothing changes: not even the
-    // selection it would have replaced goes.
-    if (const qsizetype end = EndOfWholeGraphemes(insertion, 0, room); end > 0) {
-      cutEdit_ = TextField::CutEdit{start, removed, insertion.first(end).toString()};
-    }
-    return Invalid;
-  }
+  State validate(QString& input, int& /*cursor*/) const override { return judge_(input); }
 
  private:
-  int maxCharacters_;
-  const QString& committedText_;
-  const TextField::EditPlace& place_;
-  std::optional<TextField::CutEdit>& cutEdit_;
+  Judgement judge_;
 };
 
 }  // namespace
@@ -93,32 +57,72 @@ TextField::TextField(QWidget* parent) : QLineEdit(parent) {
 
 void TextField::LimitCharacters(int maxCharacters) {
   maxCharacters_ = maxCharacters;
-  setValidator(new CharacterLimit(maxCharacters, committedText_, editPlace_, cutEdit_, this));
+  setValidator(new EditJudge([this](const QString& input) { return JudgeEdit(input); }, this));
 }
 
 qsizetype TextField::CharacterCount() const { return CharacterCountOf(text()); }
 
+// An edit that does not fit takes one path, whatever made it:
+// 1. Before the event, the place the edit will take is noted: the selection
+//    it replaces, or the caret it inserts at.
+// 2. QLineEdit makes the edit and asks the validator, JudgeEdit, which
+//    refuses an edit over the limit, so that the undo history stays as it
+//    was, and keeps the part of the insertion that fits.
+// 3. Once QLineEdit has done with the event, that part is made as an edit of
+//    its own (MakeCutEdit), after the caret is put right (KeepCaretInText),
+//    since a cut edit at a caret past the text would go past the limit.
+// Keys and the context menu's Paste cut what they insert before QLineEdit
+// sees it, and drops drop the part that fits, so most edits arrive whole;
+// what still takes this path is an input method's text and a middle-click
+// paste of the selection.
 bool TextField::event(QEvent* event) {
-  // An edit that an event makes replaces the selection, or inserts at the
-  // caret.
   editPlace_ = hasSelectedText() ? EditPlace{selectionStart(), selectedText().size()}
                                  : EditPlace{cursorPosition(), 0};
   const bool handled = QLineEdit::event(event);
   KeepCaretInText();
-  // Whatever edit the event made was refused by now if it did not fit.
   if (std::optional<CutEdit> cut = std::exchange(cutEdit_, std::nullopt)) {
     MakeCutEdit(*cut);
   }
   return handled;
 }
 
+QValidator::State TextField::JudgeEdit(const QString& input) {
+  if (CharacterCountOf(input) <= maxCharacters_) {
+    return QValidator::Acceptable;
+  }
+  // The edit replaced `removed` units at `start` of the committed text with
+  // what now stands there; anything else is none of the user's insertions,
+  // and nothing of it is made.
+  cutEdit_.reset();
+  const QStringView text(input);
+  const QStringView committed(committedText_);
+  const auto [start, removed] = editPlace_;
+  const qsizetype inserted = text.size() - (committed.size() - removed);
+  if (start < 0 || removed < 0 || start + removed > committed.size() || inserted <= 0 ||
+      text.first(start) != committed.first(start) ||
+      text.sliced(start + inserted) != committed.sliced(start + removed)) {
+    return QValidator::Invalid;
+  }
+  const QStringView insertion = text.sliced(start, inserted);
+  // Where nothing of the insertion fits, nothing changes: not even the
+  // selection it would have replaced goes.
+  const qsizetype room = RoomBeside(committed, committed.sliced(start, removed));
+  if (const qsizetype end = EndOfWholeGraphemes(insertion, 0, room); end > 0) {
+    cutEdit_ = CutEdit{start, removed, insertion.first(end).toString()};
+  }
+  return QValidator::Invalid;
+}
+
+qsizetype TextField::RoomBeside(QStringView text, QStringView replaced) const {
+  return maxCharacters_ - CharacterCountOf(text) + CharacterCountOf(replaced);
+}
+
 std::optional<QString> TextField::CutToFit(const QString& insertion, bool replacesSelection) const {
   if (maxCharacters_ < 0 || isReadOnly()) {
     return std::nullopt;
   }
-  const qsizetype room =
-      maxCharacters_ - CharacterCountOf(text()) + (replacesSelection ? CharacterCountOf(selectedText()) : 0);
-  const qsizetype end = EndOfWholeGraphemes(insertion, 0, room);
+  const QString selection = replacesSelection ? selectedText() : QString();
+  const qsizetype end = EndOfWholeGraphemes(insertion, 0, RoomBeside(text(), selection));
   if (end == insertion.size()) {
     return std::nullopt;
   }

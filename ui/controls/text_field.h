@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QLineEdit>
+#include <QValidator>
 #include <optional>
 
 class QAction;
@@ -13,21 +14,6 @@ class TextField final : public QLineEdit {
   Q_OBJECT
 
  public:
-  // An edit that was too long, refused so that the undo history stays, and
-  // to be made again cut to the limit: its text replaces `removed` code units
-  // from `start`.
-  struct CutEdit {
-    qsizetype start = 0;
-    qsizetype removed = 0;
-    QString text;
-  };
-
-  // Where the edit being made began: `removed` code units from `start`.
-  struct EditPlace {
-    qsizetype start = 0;
-    qsizetype removed = 0;
-  };
-
   explicit TextField(QWidget* parent);
 
   // Typing, pasting and dropping stop at this many characters. An insertion
@@ -64,6 +50,26 @@ class TextField final : public QLineEdit {
   void dropEvent(QDropEvent* event) override;
 
  private:
+  // An edit that was too long, refused so that the undo history stays, and
+  // to be made again cut to the limit: its text replaces `removed` code units
+  // from `start`.
+  struct CutEdit {
+    qsizetype start = 0;
+    qsizetype removed = 0;
+    QString text;
+  };
+
+  // Where the edit being made began: `removed` code units from `start`.
+  struct EditPlace {
+    qsizetype start = 0;
+    qsizetype removed = 0;
+  };
+
+  // The validator's judgement of the text an edit made: acceptable, or
+  // refused, with the part that fits kept as the cut edit to make.
+  [[nodiscard]] QValidator::State JudgeEdit(const QString& input);
+  // How many characters fit in the text in place of `replaced`.
+  [[nodiscard]] qsizetype RoomBeside(QStringView text, QStringView replaced) const;
   // Makes the part of a refused edit that fits, as an undo step of its own.
   void MakeCutEdit(const CutEdit& cut);
   // The whole graphemes of the insertion that fit, in place of the selection
