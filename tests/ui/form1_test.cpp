@@ -13,10 +13,6 @@
 #include <QSignalSpy>
 #include <QPushButton>
 #include <QTest>
-
-#ifdef Q_OS_WIN
-#include <windows.h>
-#endif
 #include <QTestEventList>
 #include <QTimer>
 #include <memory>
@@ -931,14 +927,11 @@ class MainWindowTest : public QObject {
   // Windows greys Size out in the window menu of a window without a sizing
   // frame; the error box is one too.
   void neitherWindowHasASizingFrame() {
-    const auto sizing = [](const QWidget& window) {
-      return (GetWindowLongPtrW(reinterpret_cast<HWND>(window.winId()), GWL_STYLE) & WS_THICKFRAME) != 0;
-    };
-    QVERIFY(!sizing(*form_));
+    QVERIFY(!HasSizingFrame(*form_));
     bool boxSizing = true;
     QTimer::singleShot(0, [&] {
       if (QWidget* box = QApplication::activeModalWidget()) {
-        boxSizing = sizing(*box);
+        boxSizing = HasSizingFrame(*box);
         box->close();
       }
     });

@@ -8,10 +8,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
-
-#ifdef Q_OS_WIN
-#include <windows.h>
-#endif
 #include <QTestEventList>
 #include <QWindow>
 #include <cstdlib>
@@ -112,7 +108,7 @@ class AboutWindowTest : public QObject {
   // Windows greys Size out in the window menu of a window without one.
   void hasNoSizingFrame() {
     const Form2& about = OpenAbout(*form_);
-    QCOMPARE(GetWindowLongPtrW(reinterpret_cast<HWND>(about.winId()), GWL_STYLE) & WS_THICKFRAME, 0);
+    QVERIFY(!HasSizingFrame(about));
   }
 #endif
 

@@ -10,6 +10,10 @@
 #include <algorithm>
 #include <map>
 
+#ifdef Q_OS_WIN
+#include <windows.h>
+#endif
+
 #include "ui/windows/application_setup.h"
 
 namespace bankwright::test {
@@ -185,5 +189,11 @@ MessageBoxSeen DismissMessageBox(const QWidget& window, const std::function<void
   watcher.stop();
   return seen;
 }
+
+#ifdef Q_OS_WIN
+bool HasSizingFrame(const QWidget& window) {
+  return (GetWindowLongPtrW(reinterpret_cast<HWND>(window.winId()), GWL_STYLE) & WS_THICKFRAME) != 0;
+}
+#endif
 
 }  // namespace bankwright::test

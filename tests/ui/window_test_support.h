@@ -121,4 +121,10 @@ struct MessageBoxSeen {
 // its OK button.
 MessageBoxSeen DismissMessageBox(const QWidget& window, const std::function<void()>& action);
 
+#ifdef Q_OS_WIN
+// Whether Windows gives the window a sizing frame, which offers Size in its
+// window menu.
+[[nodiscard]] bool HasSizingFrame(const QWidget& window);
+#endif
+
 }  // namespace bankwright::test
