@@ -1,16 +1,13 @@
 #include "ui/controls/control_factory.h"
 
 #include <QButtonGroup>
-#include <QCoreApplication>
 #include <QLabel>
 #include <QPixmap>
-#include <QPointer>
-#include <QStyle>
-#include <QStyleFactory>
 #include <QWidget>
 
 #include "ui/controls/drawn_line.h"
 #include "ui/controls/drawn_outline.h"
+#include "ui/controls/font_and_style_workarounds.h"
 #include "ui/controls/option_button.h"
 #include "ui/controls/push_button.h"
 #include "ui/controls/qt_adapters.h"
@@ -103,20 +100,6 @@ QWidget& CreateWidget(const ControlRow& row, QWidget& window, QButtonGroup& opti
   Q_UNREACHABLE();
 }
 
-// Windows' native styles (QWindowsVistaStyle, Qt 6.4) draw a push button
-// from the visual theme and ignore its palette's Button colour. Fusion, the
-// style Qt gives the windows on Linux, paints it, so a button of a designed
-// colour takes Fusion everywhere and looks as it does there. One for the
-// application, which owns it.
-QStyle& PaletteHonouringStyle() {
-  static QPointer<QStyle> style;
-  if (style.isNull()) {
-    style = QStyleFactory::create(QStringLiteral("Fusion"));
-    style->setParent(QCoreApplication::instance());
-  }
-  return *style;
-}
-
 QWidget& CreateControl(const ControlRow& row, QWidget& window, QButtonGroup& options) {
   QWidget& control = CreateWidget(row, window, options);
   control.setObjectName(ToQString(row.name));
@@ -133,7 +116,7 @@ QWidget& CreateControl(const ControlRow& row, QWidget& window, QButtonGroup& opt
     palette.setColor(QPalette::Disabled, control.foregroundRole(), ToColor(kDisabledTextOnOwnBackground));
     control.setPalette(palette);
     if (row.kind == ControlKind::PushButton) {
-      control.setStyle(&PaletteHonouringStyle());
+      PaintInItsPalette(control);
     }
   }
   if (!row.visible) {

@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "ui/controls/control_table.h"
+#include "ui/controls/font_and_style_workarounds.h"
 
 namespace bankwright {
 
@@ -21,10 +22,7 @@ namespace bankwright {
   QFont font(ToQString(spec.family));
   font.setPointSizeF(spec.pointSize);
   font.setBold(spec.bold);
-  // The layout is scaled with the screen and asks for bold; a bitmap face
-  // (Windows' "System") has neither other sizes nor a bold, so only outline
-  // faces are taken, and QFont::substitutes() names one for a bitmap face.
-  font.setStyleStrategy(QFont::ForceOutline);
+  TakeOnlyOutlineFaces(font);
   return font;
 }
 

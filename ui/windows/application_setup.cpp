@@ -1,8 +1,9 @@
 #include "ui/windows/application_setup.h"
 
 #include <QApplication>
-#include <QFont>
+#include <array>
 
+#include "ui/controls/font_and_style_workarounds.h"
 #include "ui/controls/qt_adapters.h"
 #include "ui/windows/accessible_interfaces.h"
 #include "ui/windows/form1_layout.h"
@@ -13,22 +14,10 @@ namespace bankwright {
 
 namespace {
 
-// The layout names Windows faces. Where fontconfig picks the face it may
-// match them to anything installed (Liberation Mono, when DejaVu is missing),
-// so they are sent to the metric-compatible face the package depends on.
-// On Windows the buttons' "MS Sans Serif" and "System" are bitmap faces,
-// which ToFont() passes by; the window font's Arial stands in for them.
-void NameOutlineFacesForWindowsFaces() {
-#if defined(Q_OS_WIN)
-  for (const FontSpec& spec : {form1::kButtonFont, form2::kButtonFont}) {
-    QFont::insertSubstitution(ToQString(spec.family), ToQString(kWindowFont.family));
-  }
-#elif !defined(Q_OS_MACOS)
-  for (const FontSpec& spec : {kWindowFont, form1::kButtonFont, form2::kHeadingFont, form2::kButtonFont}) {
-    QFont::insertSubstitution(ToQString(spec.family), QStringLiteral("Liberation Sans"));
-  }
-#endif
-}
+// The faces the layout names, as Windows has them: the window font's Arial
+// stands in for the bitmap faces there.
+constexpr std::array kOutlineFaces{kWindowFont, form2::kHeadingFont};
+constexpr std::array kBitmapFaces{form1::kButtonFont, form2::kButtonFont};
 
 }  // namespace
 
@@ -36,7 +25,7 @@ void SetUpApplication() {
   // Lets desktop shells, Wayland ones included, match the windows to the
   // installed desktop entry and its icon.
   QGuiApplication::setDesktopFileName(QStringLiteral(BANKWRIGHT_APP_ID));
-  NameOutlineFacesForWindowsFaces();
+  NameOutlineFacesForWindowsFaces(kWindowFont, kOutlineFaces, kBitmapFaces);
   // The windows are drawn left to right and have no mirrored version,
   // whatever Qt's -reverse or a right-to-left locale asks.
   QGuiApplication::setLayoutDirection(Qt::LeftToRight);
