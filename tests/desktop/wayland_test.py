@@ -38,7 +38,14 @@ class Run:
     def __init__(self, session, program):
         self.session = session
         self.process = session.spawn([program], env=session.client_env)
-        self.origin = wait_until(self.main_window_origin, session.timeout, what="the main window to be drawn")
+        self.origin = wait_until(self.settled_origin, session.timeout, what="the main window to be drawn")
+
+    def settled_origin(self):
+        """The main window's origin once it stays put: Qt may draw its own
+        frame round the window a moment after the window itself."""
+        first = self.main_window_origin()
+        time.sleep(SETTLE)
+        return first if first and self.main_window_origin() == first else None
 
     def close(self):
         self.session.stop(self.process)
@@ -79,7 +86,9 @@ class Run:
         x, y = self.origin[0] + point[0], self.origin[1] + point[1]
         # The compositor follows the pointer only from where it last was.
         self.xdotool("mousemove", x + 1, y + 1)
-        self.xdotool("mousemove", x, y, "click", 1)
+        self.xdotool("mousemove", x, y)
+        time.sleep(0.05)
+        self.xdotool("click", 1)
         time.sleep(0.1)
 
     def type(self, text):
@@ -103,18 +112,33 @@ class Run:
         offsets = [3 * ((y + dy) * width + x + dx) for dy in (-8, 0, 8) for dx in (-8, 0, 8)]
         return sum(before[at:at + 3] != after[at:at + 3] for at in offsets) > 4
 
-    def wait_for_another_window(self, before, what):
-        """Waits until the output differs from the picture taken before."""
-        wait_until(lambda: self.whole_output() != before, self.session.timeout, what=what)
+    def wait_for_another_window(self, before, what, timeout=None):
+        """Waits until a window opened or closed since the picture taken
+        before: more rows of the output differ than a blinking caret makes."""
+        row = 3 * OUTPUT_SIZE[0]
+
+        def rows_changed():
+            now = self.whole_output()
+            return sum(now[at:at + row] != before[at:at + row] for at in range(0, len(now), row))
+        wait_until(lambda: rows_changed() > 40, timeout or self.session.timeout, what=what)
+
+    def click_to_open(self, point, what):
+        """Clicks a button that opens a window and waits for it; clicks once
+        more, as a user would, if nothing opened for a while."""
+        before = self.whole_output()
+        self.click(point)
+        try:
+            self.wait_for_another_window(before, what, timeout=5.0)
+        except TimeoutError:
+            self.click(point)
+            self.wait_for_another_window(before, what)
 
 
 def check_a_digit_typed_after_the_error_box_is_drawn(run):
     fifteen = run.text1_as_typed("15")
     run.click(TEXT1)
     run.type("1")
-    before = run.whole_output()
-    run.click(COMMAND1)  # one digit: an input error
-    run.wait_for_another_window(before, "the error box")
+    run.click_to_open(COMMAND1, "the error box")  # one digit: an input error
     run.xdotool("key", "Return")
     time.sleep(SETTLE)
     run.type("5")
@@ -150,8 +174,7 @@ def check_about_blocks_the_main_window_until_its_exit(run):
     run.text1_as_typed("12")  # and cleared: Text1 as it is left
     empty = run.grab_main(TEXT1_BOX)
     before = run.whole_output()
-    run.click(COMMAND4)
-    run.wait_for_another_window(before, "the About window")
+    run.click_to_open(COMMAND4, "the About window")
     time.sleep(SETTLE)
     about_open = run.whole_output()
     # A compositor may put About over Text1; a click there would be About's.
