@@ -30,6 +30,27 @@ TEXT1_BOX = PLACES["text1-box"]
 
 SETTLE = 0.5  # how long the program and compositor get to do what they should not do
 HOLD = 2.0  # past the compositor's repeat delay, long enough for dozens of repeats
+# Rows of the output that a window opening or closing changes, more than a
+# blinking caret does.
+ANOTHER_WINDOW_ROWS = 40
+
+
+class Picture:
+    """The whole output as grabbed: RGB, row after row."""
+
+    def __init__(self, data):
+        self.data = data
+
+    def pixel(self, x, y):
+        at = 3 * (y * OUTPUT_SIZE[0] + x)
+        return self.data[at:at + 3]
+
+    def light(self, x, y):
+        return min(self.pixel(x, y)) > 200
+
+    def rows_differing(self, other):
+        row = 3 * OUTPUT_SIZE[0]
+        return sum(self.data[at:at + row] != other.data[at:at + row] for at in range(0, len(self.data), row))
 
 
 class Run:
@@ -38,14 +59,17 @@ class Run:
     def __init__(self, session, program):
         self.session = session
         self.process = session.spawn([program], env=session.client_env)
+        self.last_origin = None
         self.origin = wait_until(self.settled_origin, session.timeout, what="the main window to be drawn")
 
     def settled_origin(self):
         """The main window's origin once it stays put: Qt may draw its own
         frame round the window a moment after the window itself."""
-        first = self.main_window_origin()
         time.sleep(SETTLE)
-        return first if first and self.main_window_origin() == first else None
+        origin = self.main_window_origin()
+        settled = origin if origin and origin == self.last_origin else None
+        self.last_origin = origin
+        return settled
 
     def close(self):
         self.session.stop(self.process)
@@ -56,11 +80,7 @@ class Run:
         own frame round it, as wide at the sides as at the bottom, where
         it is light too; a title bar may add to the top."""
         width, height = OUTPUT_SIZE
-        picture = self.whole_output()
-
-        def light(x, y):
-            return min(picture[3 * (y * width + x):3 * (y * width + x) + 3]) > 200
-
+        light = self.whole_output().light
         rows = [y for y in range(0, height, 2) if any(light(x, y) for x in range(0, width, 16))]
         if not rows:
             return None
@@ -77,7 +97,7 @@ class Run:
         return self.session.grab((self.origin[0] + x, self.origin[1] + y, width, height))
 
     def whole_output(self):
-        return self.session.grab((0, 0, *OUTPUT_SIZE))
+        return Picture(self.session.grab((0, 0, *OUTPUT_SIZE)))
 
     def xdotool(self, *args):
         self.session.run(["xdotool", *map(str, args)])
@@ -104,23 +124,23 @@ class Run:
         self.click(COMMAND3)
         return picture
 
+    def cleared_text1(self):
+        """Text1 as drawn once the user has typed into it and cleared it."""
+        self.text1_as_typed("12")
+        return self.grab_main(TEXT1_BOX)
+
     def covered(self, before, after, point):
         """Whether a window that came between two pictures of the output
         covers a point of the main window: the pixels round it changed."""
-        width = OUTPUT_SIZE[0]
         x, y = self.origin[0] + point[0], self.origin[1] + point[1]
-        offsets = [3 * ((y + dy) * width + x + dx) for dy in (-8, 0, 8) for dx in (-8, 0, 8)]
-        return sum(before[at:at + 3] != after[at:at + 3] for at in offsets) > 4
+        around = [(x + dx, y + dy) for dy in (-8, 0, 8) for dx in (-8, 0, 8)]
+        return sum(before.pixel(*at) != after.pixel(*at) for at in around) > 4
 
     def wait_for_another_window(self, before, what, timeout=None):
         """Waits until a window opened or closed since the picture taken
-        before: more rows of the output differ than a blinking caret makes."""
-        row = 3 * OUTPUT_SIZE[0]
-
-        def rows_changed():
-            now = self.whole_output()
-            return sum(now[at:at + row] != before[at:at + row] for at in range(0, len(now), row))
-        wait_until(lambda: rows_changed() > 40, timeout or self.session.timeout, what=what)
+        before."""
+        wait_until(lambda: self.whole_output().rows_differing(before) > ANOTHER_WINDOW_ROWS,
+                   timeout or self.session.timeout, what=what)
 
     def click_to_open(self, point, what):
         """Clicks a button that opens a window and waits for it; clicks once
@@ -149,8 +169,7 @@ def check_a_digit_typed_after_the_error_box_is_drawn(run):
 
 
 def check_a_key_held_since_before_the_box_opened_does_nothing_in_it(run):
-    run.text1_as_typed("12")  # and cleared: Text1 as it is left
-    empty = run.grab_main(TEXT1_BOX)
+    empty = run.cleared_text1()
     run.click(TEXT1)
     run.xdotool("key", "Tab", "Tab")  # to the first Convert!, the fields empty
     before = run.whole_output()
@@ -171,8 +190,7 @@ def check_a_key_held_since_before_the_box_opened_does_nothing_in_it(run):
 
 
 def check_about_blocks_the_main_window_until_its_exit(run):
-    run.text1_as_typed("12")  # and cleared: Text1 as it is left
-    empty = run.grab_main(TEXT1_BOX)
+    empty = run.cleared_text1()
     before = run.whole_output()
     run.click_to_open(COMMAND4, "the About window")
     time.sleep(SETTLE)

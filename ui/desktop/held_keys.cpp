@@ -11,16 +11,24 @@ namespace bankwright {
 
 void HeldKeys::Opened(const KeyCodes& down) {
   held_ = down;
-  released_.reset();
-  seen_.reset();
+  seen_.fill({});
   awayWhileHeld_.reset();
   pressedSinceOpened_.clear();
 }
 
+KeyCodes HeldKeys::Released() const {
+  KeyCodes released;
+  for (std::size_t code = 0; code < seen_.size(); ++code) {
+    released[code] = seen_[code].releasedAt.has_value();
+  }
+  return released;
+}
+
 void HeldKeys::Away(const KeyCodes& down) {
-  held_ &= down | released_;
+  const KeyCodes released = Released();
+  held_ &= down | released;
   // Up and down again before the next look: any press from now on is one.
-  awayWhileHeld_ |= held_ & ~released_;
+  awayWhileHeld_ |= held_ & ~released;
 }
 
 bool HeldKeys::Swallows(const KeyEventFacts& event) {
@@ -29,15 +37,14 @@ bool HeldKeys::Swallows(const KeyEventFacts& event) {
   }
   const std::uint32_t code = event.code;
   if (code < held_.size() && held_[code]) {
-    const bool quietBefore = seen_[code] && event.time - lastSeenAt_[code] > kLongestRepeatGapMilliseconds;
-    seen_[code] = true;
-    lastSeenAt_[code] = event.time;
+    SeenKey& seen = seen_[code];
+    const bool quietBefore = seen.lastEventAt && event.time - *seen.lastEventAt > kLongestRepeatGapMilliseconds;
+    seen.lastEventAt = event.time;
     if (!event.press) {
-      releasedAt_[code] = event.time;
-      released_[code] = true;
+      seen.releasedAt = event.time;
       return true;
     }
-    if (released_[code] ? releasedAt_[code] == event.time : !(awayWhileHeld_[code] || quietBefore)) {
+    if (seen.releasedAt ? *seen.releasedAt == event.time : !(awayWhileHeld_[code] || quietBefore)) {
       return true;
     }
     held_[code] = false;

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <set>
 
 #include "ui/desktop/x11_input.h"
@@ -57,16 +58,21 @@ class HeldKeys {
   // keys that are not were released there.
   void Away(const KeyCodes& down);
   // Whether a held key may yet be released where the window cannot see it.
-  [[nodiscard]] bool Unreleased() const { return (held_ & ~released_).any(); }
+  [[nodiscard]] bool Unreleased() const { return (held_ & ~Released()).any(); }
   // Whether the window's controls must not see this key event.
   [[nodiscard]] bool Swallows(const KeyEventFacts& event);
 
  private:
+  // What the window has seen of a held key since it opened: the times of
+  // its last event and of its release.
+  struct SeenKey {
+    std::optional<std::uint64_t> lastEventAt;
+    std::optional<std::uint64_t> releasedAt;
+  };
+  [[nodiscard]] KeyCodes Released() const;
+
   KeyCodes held_;
-  std::array<std::uint64_t, KeyCodes{}.size()> releasedAt_{};
-  KeyCodes released_;  // whether releasedAt_ holds a time
-  std::array<std::uint64_t, KeyCodes{}.size()> lastSeenAt_{};
-  KeyCodes seen_;  // whether lastSeenAt_ holds a time
+  std::array<SeenKey, KeyCodes{}.size()> seen_{};
   static constexpr std::uint64_t kLongestRepeatGapMilliseconds = 1000;
   KeyCodes awayWhileHeld_;  // held, unreleased, while another program had the keyboard
   std::set<std::uint32_t> pressedSinceOpened_;
