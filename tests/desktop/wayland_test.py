@@ -144,7 +144,8 @@ class Run:
 
     def click_to_open(self, point, what):
         """Clicks a button that opens a window and waits for it; clicks once
-        more, as a user would, if nothing opened for a while."""
+        more, as a user would, if nothing opened for a while. Gives the
+        output as it was before the click."""
         before = self.whole_output()
         self.click(point)
         try:
@@ -152,6 +153,7 @@ class Run:
         except TimeoutError:
             self.click(point)
             self.wait_for_another_window(before, what)
+        return before
 
 
 def check_a_digit_typed_after_the_error_box_is_drawn(run):
@@ -191,8 +193,7 @@ def check_a_key_held_since_before_the_box_opened_does_nothing_in_it(run):
 
 def check_about_blocks_the_main_window_until_its_exit(run):
     empty = run.cleared_text1()
-    before = run.whole_output()
-    run.click_to_open(COMMAND4, "the About window")
+    before = run.click_to_open(COMMAND4, "the About window")
     time.sleep(SETTLE)
     about_open = run.whole_output()
     # A compositor may put About over Text1; a click there would be About's.
